@@ -1,0 +1,37 @@
+// The keys and mouse buttons that the engine knows. Content and scripts spell them as they are spelled here.
+#pragma once
+
+#include <cstddef>
+
+namespace qm {
+
+// clang-format off
+enum class Key {
+    None,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
+    Space, Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Shift, Control, Alt,
+    MouseLeft, MouseRight, MouseMiddle,
+};
+// clang-format on
+
+inline constexpr size_t kKeyCount = static_cast<size_t>(Key::MouseMiddle) + 1;
+
+constexpr bool IsMouseButton(Key key) { return key >= Key::MouseLeft; }
+
+/// The state of something that is pressed. A press and a release within one frame are both seen.
+struct Press {
+    void Set(bool down) {
+        if (down != held) (down ? pressed : released) = true;
+        held = down;
+    }
+    void BeginFrame() { pressed = released = false; }
+    /// True for at least one frame however short the press.
+    bool IsHeld() const { return held || pressed; }
+
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+};
+
+}  // namespace qm
