@@ -78,7 +78,7 @@ Object& Assembly::Place(std::unique_ptr<Object> object, const Placement& placeme
     if (placement.position) placed.SetPosition(*placement.position);
     if (placement.rotation) placed.SetRotation(*placement.rotation);
     placed.activeSelf = placement.active.value_or(placed.activeSelf);
-    placed.Settle();
+    placed.Settle(placement.position ? Keep::World : Keep::Local);
     return placed;
 }
 
@@ -86,7 +86,7 @@ void Assembly::PlaceChildren(std::unique_ptr<Object> holder) {
     std::vector<Ref<Component>> waking;
     for (const Ref<Object>& child : holder->Children()) {
         World::Current().Top().Adopt(child->Detach());
-        child->AnnounceParent();
+        child->AnnounceParent(Keep::Local);
         child->SpreadActivity(waking);
     }
     for (const Ref<Component>& component : waking) component->Sync();

@@ -34,6 +34,8 @@ struct ComponentType {
     [[maybe_unused]] static const bool kRegistered##Type = \
         ::qm::ComponentType::Register(#Type, ::qm::ComponentType::Of<Type>())
 
+/// Which pose stays as it is when an object gets another parent.
+enum class Keep { World, Local };
 enum class FrameHook { FixedUpdate, Update, LateUpdate };
 
 /// Its constructor only sets defaults: the object and the fields from content are there from `Awake` on.
@@ -92,7 +94,7 @@ protected:
     /// Only if `Awake` ran. What dies in the same frame can still be reached.
     virtual void OnDestroy() {}
     /// The object has another parent. It runs for inactive objects too, and when one is first placed in the world.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep) {}
 
     virtual void OnAppFocus(bool /*focused*/) {}
     virtual void OnAppPause(bool /*paused*/) {}

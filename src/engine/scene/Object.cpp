@@ -20,7 +20,7 @@ Object* ChildNamed(const Object& object, std::string_view name) {
 Object& Object::Create(std::string name, Ref<Object> parent) {
     Object& object = (parent ? *parent : World::Current().Top()).Adopt(std::unique_ptr<Object>(new Object));
     object.name = std::move(name);
-    object.Settle();
+    object.Settle(Keep::Local);
     return object;
 }
 
@@ -91,17 +91,17 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
         SetPosition(position);
         SetRotation(rotation);
     }
-    Settle();
+    Settle(keep);
 }
 
-void Object::Settle() {
-    AnnounceParent();
+void Object::Settle(Keep keep) {
+    AnnounceParent(keep);
     SyncActivity();
 }
 
-void Object::AnnounceParent() {
+void Object::AnnounceParent(Keep keep) {
     for (const Ref<Component>& component : GetAll<Component>()) {
-        component->Guard("OnParentChanged", [&] { component->OnParentChanged(); });
+        component->Guard("OnParentChanged", [&] { component->OnParentChanged(keep); });
     }
 }
 

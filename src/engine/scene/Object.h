@@ -9,8 +9,6 @@
 
 namespace qm {
 
-/// Which pose stays as it is when an object gets another parent.
-enum class Keep { World, Local };
 enum class Search { ActiveOnly, IncludeInactive };
 
 class Object final : public Transform {
@@ -143,8 +141,8 @@ private:
     Object& Adopt(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Detach();
     /// Tells the components of a new parent and of any change in activity that comes with it.
-    void Settle();
-    void AnnounceParent();
+    void Settle(Keep keep);
+    void AnnounceParent(Keep keep);
     void SyncActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);
     /// From here on nothing wakes below this object.
