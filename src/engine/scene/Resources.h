@@ -15,6 +15,9 @@ public:
     Asset() = default;
     Asset(std::nullptr_t) {}
     Asset(std::shared_ptr<T> pointer) : pointer(std::move(pointer)) {}
+    template <class Derived>
+        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
+    Asset(Asset<Derived> other) : pointer(std::move(other.pointer)) {}
 
     T* Get() const { return pointer.get(); }
     T& operator*() const {
@@ -26,6 +29,9 @@ public:
     bool operator==(const Asset&) const = default;
 
 private:
+    template <class>
+    friend class Asset;
+
     std::shared_ptr<T> pointer;
 };
 
