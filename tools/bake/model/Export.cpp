@@ -191,7 +191,7 @@ private:
         std::vector<int> joints(model.bindPositions.size());
         std::iota(joints.begin(), joints.end(), 0);
         std::vector<float> matrices;
-        for (const Vec3 position : model.bindPositions) {
+        for (const Vec3& position : model.bindPositions) {
             const Mat4 inverse = Compose(-MirrorX(position), kNoRotation, kOne);
             for (int column = 0; column < 4; ++column) Append(matrices, inverse[column]);
         }

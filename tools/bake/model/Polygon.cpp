@@ -71,7 +71,7 @@ Vec3 AreaVector(const std::vector<Vec3>& outline) {
 
 Vec3 Middle(const std::vector<Vec3>& outline) {
     Vec3 sum{};
-    for (const Vec3 point : outline) sum += point;
+    for (const Vec3& point : outline) sum += point;
     return sum / static_cast<float>(outline.size());
 }
 

@@ -31,26 +31,34 @@ Quat Swing(Vec3 from, Vec3 fromSide, Vec3 to, Vec3 toSide) {
 
 class Solver {
 public:
-    Solver(const Skeleton& skeleton, const Mixture& mixture) : bones(skeleton.bones), locals(skeleton.Rest()) {
+    Solver(const Skeleton& skeleton, const Mixture& mixture)
+        : bones(skeleton.bones), mixture(mixture), locals(skeleton.Rest()), isSettled(bones.size()) {
         for (size_t bone = 0; bone < bones.size(); ++bone) Turn(locals[bone], mixture[bone]);
-        for (int bone = 0; bone < static_cast<int>(bones.size()); ++bone) {
-            const Target target = TargetOf(bone, mixture[bone]);
-            if (target.weight <= 0) continue;
-            if (bones[bone].bend) {
-                BendLimb(bone, target);
-            } else {
-                MoveTo(bone, target.position, target.weight);
-            }
-            TurnTo(bone, target.rotation, target.weight);
-        }
+        for (int bone = 0; bone < static_cast<int>(bones.size()); ++bone) Settle(bone);
     }
 
     const std::vector<Placement>& Locals() const { return locals; }
 
 private:
+    /// Takes a bone to its target, once whatever it hangs on or reaches for has got to its own.
+    void Settle(int bone) {
+        if (bone == kNoNode || isSettled[bone]) return;
+        isSettled[bone] = true;
+        Settle(bones[bone].parent);
+        for (const Share& share : mixture[bone]) Settle(share.pose->anchor.value_or(kNoNode));
+        const Target target = TargetOf(bone, mixture[bone]);
+        if (target.weight <= 0) return;
+        if (bones[bone].bend) {
+            BendLimb(bone, target);
+        } else {
+            MoveTo(bone, target.position, target.weight);
+        }
+        TurnTo(bone, target.rotation, target.weight);
+    }
+
     static void Turn(Placement& local, const std::vector<Share>& shares) {
         Vec3 turn{};
-        for (const auto [pose, weight] : shares) {
+        for (const auto& [pose, weight] : shares) {
             local.scale += (pose->scale.value_or(kOne) - kOne) * weight;
             if (pose->reach) continue;
             turn += pose->turn.value_or(kZero) * weight;
@@ -74,7 +82,7 @@ private:
 
     Target TargetOf(int bone, const std::vector<Share>& shares) const {
         Target target;
-        for (const auto [pose, weight] : shares) {
+        for (const auto& [pose, weight] : shares) {
             if (!pose->reach) continue;
             const Placement anchor = World(pose->anchor.value_or(kNoNode));
             const Quat rotation = anchor.rotation * Euler(pose->turn.value_or(kZero));
@@ -124,7 +132,9 @@ private:
     }
 
     const std::vector<Bone>& bones;
+    const Mixture& mixture;
     std::vector<Placement> locals;
+    std::vector<bool> isSettled;
 };
 
 }  // namespace

@@ -47,7 +47,7 @@ struct Share {
 /// For each bone, the poses that it is between. The weights add up to 1, and may overshoot.
 using Mixture = std::vector<std::vector<Share>>;
 
-/// Each bone relative to its parent. Bones that reach are solved in the skeleton's order.
+/// Each bone relative to its parent.
 std::vector<Placement> Solve(const Skeleton& skeleton, const Mixture& mixture);
 std::vector<Placement> Solve(const Skeleton& skeleton, const Pose& pose);
 

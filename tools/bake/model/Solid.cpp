@@ -28,7 +28,7 @@ Vec3 Stand(Vec3 p, int axis) { return axis == 0 ? Vec3(p.z, p.x, p.y) : Lay(p, a
 
 Ring MakeRing(const Profile& profile, float height, Vec2 scale = Vec2(1), Vec2 offset = {}) {
     Ring ring;
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
         const Vec2 placed = point * scale + offset;
         ring.points.emplace_back(placed.x, height, placed.y);
     }
@@ -62,7 +62,7 @@ float SignedVolume(const Solid& solid) {
 Solid Skin(const std::vector<Ring>& rings, int axis, bool open = false) {
     Solid solid;
     for (const Ring& ring : rings) {
-        for (const Vec3 point : ring.points) solid.points.push_back({Lay(point, axis), ring.bone});
+        for (const Vec3& point : ring.points) solid.points.push_back({Lay(point, axis), ring.bone});
     }
     const int count = static_cast<int>(rings[0].points.size());
     const int last = static_cast<int>(rings.size()) - 1;
@@ -215,7 +215,7 @@ Profile LoftOutline(const Data& shape) {
     if (const Data* corner = shape.Find("corner")) return CutRectangle(Vec2(0.5f), corner->As<float>());
     Profile circle = Circle(shape, 8);
     Vec2 extent{};
-    for (const Vec2 point : circle) extent = glm::max(extent, glm::abs(point));
+    for (const Vec2& point : circle) extent = glm::max(extent, glm::abs(point));
     for (Vec2& point : circle) point /= 2.f * extent;
     return circle;
 }
@@ -262,7 +262,7 @@ Solid Tube(const Data& shape) {
         const Vec3 mitre = Normalized(heading + next);
         if (dot(mitre, heading) < 0.1f) shape.Fail("the path stands still or doubles back");
         const float size = (radius.IsList() ? radius.Items()[i] : radius).As<float>();
-        for (const Vec2 point : circle) {
+        for (const Vec2& point : circle) {
             const Vec3 offset = frame * Vec3(point * size, 0);
             rings[i].points.push_back(path[i] + offset - heading * dot(offset, mitre) / dot(heading, mitre));
         }
@@ -274,7 +274,7 @@ Solid Tube(const Data& shape) {
 
 Solid Sheet(const std::vector<Vec3>& outline) {
     Solid solid;
-    for (const Vec3 point : outline) solid.points.push_back({point});
+    for (const Vec3& point : outline) solid.points.push_back({point});
     std::vector<int> all(outline.size());
     std::iota(all.begin(), all.end(), 0);
     AddFace(solid, {all});

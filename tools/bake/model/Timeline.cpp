@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Ease.h"
+
 namespace qm::bake {
 namespace {
 
@@ -9,34 +11,13 @@ constexpr float kFramesPerSecond = 30;
 // A short clip, such as a gun's kick, is sampled more finely.
 constexpr int kFewestSteps = 16;
 
-/// How the motion arrives at a key. A spline passes through it without stopping.
-enum class Arrival { Spline, Linear, In, Out, InOut, Back };
+/// How the motion arrives at a key. Without an ease it follows a spline, passing through the key without stopping.
+using Arrival = std::optional<Ease>;
 
 Arrival ReadArrival(const Data& source, Arrival fallback) {
-    static const OrderedMap<std::string, Arrival> kNames{{"spline", Arrival::Spline}, {"linear", Arrival::Linear},
-                                                         {"in", Arrival::In},         {"out", Arrival::Out},
-                                                         {"inOut", Arrival::InOut},   {"back", Arrival::Back}};
     const Data* name = source.Find("ease");
     if (!name) return fallback;
-    if (!kNames.Contains(name->Text()))
-        name->Fail("'{}' is none of spline, linear, in, out, inOut, back", name->Text());
-    return kNames.At(name->Text());
-}
-
-float Progress(Arrival arrival, float t) {
-    const float left = 1 - t;
-    switch (arrival) {
-        case Arrival::In:
-            return t * t;
-        case Arrival::Out:
-            return 1 - left * left;
-        case Arrival::InOut:
-            return t * t * (3 - 2 * t);
-        case Arrival::Back:
-            return 1 - left * left * (2.7f * left - 1.7f);
-        default:
-            return t;
-    }
+    return name->Text() == "Spline" ? Arrival() : name->As<Ease>();
 }
 
 struct Key {
@@ -72,11 +53,11 @@ public:
         const float span = TimeAt(next) - TimeAt(next - 1);
         if (span <= 0) return {share(next, 1)};
         const float t = (time - TimeAt(next - 1)) / span;
-        if (KeyAt(next).arrival != Arrival::Spline) {
-            const float progress = Progress(KeyAt(next).arrival, t);
+        if (const Arrival ease = KeyAt(next).arrival) {
+            const float progress = Evaluate(*ease, t);
             return {share(next - 1, 1 - progress), share(next, progress)};
         }
-        const float progress = Progress(Arrival::InOut, t);
+        const float progress = t * t * (3 - 2 * t);
         const float leaving = t * (1 - t) * (1 - t) * span * Slope(next - 1);
         const float arriving = t * t * (t - 1) * span * Slope(next);
         return {share(next - 1, 1 - progress - arriving), share(next, progress + leaving), share(next - 2, -leaving),
@@ -85,7 +66,7 @@ public:
 
 private:
     void ReadKeys(const Data& source, const PoseBook& poses, float end) {
-        const Arrival usual = ReadArrival(source, isCycle ? Arrival::Spline : Arrival::InOut);
+        const Arrival usual = ReadArrival(source, isCycle ? Arrival() : Ease::InOutSine);
         for (const auto& [text, key] : source.At("keys").Entries()) {
             const auto time = Data(Data::Kind::Text, text, key.location).As<float>();
             if (!(time >= 0 && (isCycle ? time < end : time <= end))) key.Fail("a key's time runs from 0 to {}", end);
