@@ -16,6 +16,8 @@ enum class CjkLanguage { Japanese, Korean, Chinese };
 
 namespace Fonts {
 
+inline constexpr const char* kSystemFolder = "/usr/share/fonts";
+
 /// A label sees the change when it next asks for its layout.
 void SetCjkLanguage(CjkLanguage language);
 CjkLanguage GetCjkLanguage();
@@ -24,7 +26,7 @@ CjkLanguage GetCjkLanguage();
 bool CanShow(std::string_view text, FontFamily family = FontFamily::Display);
 
 /// Throws a `ContentError` that names the package to install, if a font is missing from `folder`.
-void CheckInstalled(const std::string& folder = "/usr/share/fonts");
+void CheckInstalled(const std::string& folder = kSystemFolder);
 
 /// The first face of the family that has the character, or else the one that draws a box for it.
 FontFace& FaceFor(char32_t character, FontFamily family, bool bold);

@@ -33,7 +33,7 @@ Cells TakePage(Cells& cells) {
         stbrp_init_target(&context, side, side, nodes.data(), side);
         if (stbrp_pack_rects(&context, cells.data(), static_cast<int>(cells.size()))) break;
     }
-    const auto packed = std::ranges::stable_partition(cells, [](const stbrp_rect& cell) { return !cell.was_packed; });
+    const auto packed = std::ranges::partition(cells, [](const stbrp_rect& cell) { return !cell.was_packed; });
     Cells page(packed.begin(), packed.end());
     cells.erase(packed.begin(), packed.end());
     return page;
