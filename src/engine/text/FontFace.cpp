@@ -43,7 +43,8 @@ GlyphImage FontFace::Rasterize(unsigned glyph, int pixelsPerEm, float shift) {
     const FT_Bitmap& coverage = slot->bitmap;
     Bitmap bitmap(IVec2(coverage.width, coverage.rows));
     for (int y = 0; y < bitmap.size.y; ++y) {
-        for (int x = 0; x < bitmap.size.x; ++x) bitmap.At(x, y) = {255, 255, 255, coverage.buffer[y * coverage.pitch + x]};
+        for (int x = 0; x < bitmap.size.x; ++x)
+            bitmap.At(x, y) = {255, 255, 255, coverage.buffer[y * coverage.pitch + x]};
     }
     const IVec2 bearing(slot->bitmap_left, slot->bitmap_top - bitmap.size.y);
     return {std::move(bitmap), bearing};

@@ -35,7 +35,8 @@ CjkLanguage cjkLanguage = CjkLanguage::Chinese;
 
 std::string InstalledFile(const std::string& folder, const Typeface& typeface, bool bold) {
     std::string file = Format("{}/{}", folder, bold ? typeface.bold : typeface.regular);
-    if (!Files::Exists(file)) throw ContentError(Format("{} is missing: install the package {}", file, typeface.package));
+    if (!Files::Exists(file))
+        throw ContentError(Format("{} is missing: install the package {}", file, typeface.package));
     return file;
 }
 

@@ -59,7 +59,9 @@ private:
         bool splitsWord = false;
     };
 
-    float WidthInEms(float fontSize) const { return style.wrap && fontSize > 0 ? (box.x + kSlack) / fontSize : kInfinity; }
+    float WidthInEms(float fontSize) const {
+        return style.wrap && fontSize > 0 ? (box.x + kSlack) / fontSize : kInfinity;
+    }
     bool Holds(Vec2 size) const { return size.x <= box.x + kSlack && size.y <= box.y + kSlack; }
 
     Block Measure(float fontSize) const {

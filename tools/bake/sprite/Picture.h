@@ -1,4 +1,5 @@
-// A picture while it is being worked on: floating point with premultiplied alpha, so that filters need no special cases.
+// A picture while it is being worked on: floating point with premultiplied alpha, so that filters need no special
+// cases.
 #pragma once
 
 #include "engine/core/Bitmap.h"
