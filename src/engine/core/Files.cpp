@@ -5,10 +5,64 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace qm::Files {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// A new file beside its destination, which is removed again unless it takes the destination's place.
+class Draft {
+public:
+    explicit Draft(const std::string& destination) : destination(destination), path(destination + ".new-XXXXXX") {
+        descriptor = mkostemp(path.data(), O_CLOEXEC);
+        Check(descriptor);
+    }
+    ~Draft() {
+        if (descriptor >= 0) close(descriptor);
+        unlink(path.c_str());
+    }
+    Draft(const Draft&) = delete;
+    Draft& operator=(const Draft&) = delete;
+
+    void Append(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+            if (written < 0 && errno == EINTR) continue;
+            Check(written);
+            bytes.remove_prefix(written);
+        }
+    }
+    void Commit() {
+        Check(fsync(descriptor));
+        Check(close(std::exchange(descriptor, -1)));
+        Check(rename(path.c_str(), destination.c_str()));
+    }
+
+private:
+    void Check(ssize_t result) const {
+        if (result < 0) throw std::system_error(errno, std::generic_category(), "cannot write " + destination);
+    }
+
+    std::string destination;
+    std::string path;
+    int descriptor = -1;
+};
+
+/// Makes a rename last. Not every file system can, and the file is whole either way.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
 
 bool Exists(const std::string& path) {
     std::error_code ignored;
@@ -29,6 +83,23 @@ void Write(const std::string& path, std::string_view bytes) {
     file.write(bytes.data(), std::ssize(bytes));
     file.close();
     if (!file) throw std::system_error(errno, std::generic_category(), "cannot write " + path);
+}
+
+void WriteSafely(const std::string& path, std::string_view bytes) {
+    const fs::path folder = fs::absolute(path).parent_path();
+    MakeFolder(folder);
+    Draft draft(path);
+    draft.Append(bytes);
+    draft.Commit();
+    SyncFolder(folder);
+}
+
+std::string SetAside(const std::string& path, std::string_view suffix) {
+    const std::string stem = path + std::string(suffix);
+    std::string aside = stem;
+    for (int number = 2; fs::exists(aside); ++number) aside = stem + '-' + std::to_string(number);
+    fs::rename(path, aside);
+    return aside;
 }
 
 void MakeFolder(const std::string& path) { fs::create_directories(path); }

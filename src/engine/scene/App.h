@@ -22,6 +22,8 @@ struct App {
     int targetFrameRate = 0;
     /// Set by the game to end the run after this frame.
     bool wantsQuit = false;
+    /// What the process ends with.
+    int exitCode = 0;
 };
 
 }  // namespace qm
