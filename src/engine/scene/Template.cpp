@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Parameters.h"
 #include "engine/scene/Assembly.h"
 
 namespace qm {
@@ -11,28 +12,6 @@ using Node = Template::Node;
 
 std::string BeforeHash(std::string_view key) { return std::string(key.substr(0, key.find('#'))); }
 bool SaysRemove(const Data& data) { return data.IsScalar() && data.Text() == "remove"; }
-
-std::string Interpolate(std::string text, const Data& params) {
-    if (text.find("${") == std::string::npos) return text;
-    for (const auto& [name, value] : params.Entries()) {
-        if (value.IsScalar()) text = ReplaceAll(std::move(text), "${" + name + "}", value.Text());
-    }
-    return text;
-}
-
-void Substitute(Data& data, const Data& params) {
-    if (data.IsList()) {
-        for (Data& item : data.Items()) Substitute(item, params);
-    } else if (data.IsMap()) {
-        for (auto& [key, value] : data.Entries()) {
-            key = Interpolate(key, params);
-            Substitute(value, params);
-        }
-    } else if (data.IsScalar() && data.Text().find('$') != std::string::npos) {
-        const Data* whole = data.Text().starts_with('$') ? params.Find(data.Text().substr(1)) : nullptr;
-        data = whole ? *whole : Data(Data::Kind::Text, Interpolate(data.Text(), params), data.location);
-    }
-}
 
 void Apply(Node& node, const Data& data);
 
@@ -158,14 +137,7 @@ Template::Template(std::string name, Data source)
     : defaultName(std::move(name)), source(std::move(source)), root(With({})) {}
 
 Node Template::With(const Data& arguments) const {
-    Data params = source.Get("params", Data());
-    for (const auto& [name, value] : arguments.Entries()) {
-        if (!params.Find(name)) value.Fail("{} has no parameter '{}'", defaultName, name);
-        params.Set(name, value);
-    }
-    Data data = source;
-    data.Remove("params");
-    if (!params.IsNull()) Substitute(data, params);
+    const Data data = WithParameters(source, arguments, defaultName);
     Node node = Resolve(data);
     if (!data.Find("name")) node.name = defaultName;
     return node;
