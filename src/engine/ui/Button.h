@@ -16,7 +16,6 @@ public:
     bool IsHovered() const { return hovers > 0; }
 
     void Affect(UiState& state) const override;
-    void Arrange() override;
     void OnPointerDown(const Pointer&) override { ++presses; }
     void OnPointerUp(const Pointer&) override { presses = std::max(presses - 1, 0); }
     void OnPointerEnter(const Pointer&) override { ++hovers; }
@@ -26,6 +25,7 @@ public:
     bool interactable = true;
 
 protected:
+    void LateUpdate() override;
     void OnDisable() override;
 
     /// How large it is drawn while pressed.
@@ -50,7 +50,7 @@ public:
     Signal<> clicked;
 };
 
-/// Shows one of two objects. As a switch it flips with each click; as a tab it turns its sibling tabs off.
+/// A switch, which flips with each click, or when `exclusive` a tab, which turns its sibling tabs off.
 class Toggle : public Control, public ClickHandler {
 public:
     static void Describe(Fields<Toggle>& fields);
@@ -66,8 +66,12 @@ private:
     void Awake() override { Show(); }
     void Show();
 
-    Ref<Object> on;
-    Ref<Object> off;
+    Ref<Object> whenOn;
+    Ref<Object> whenOff;
+    /// These take one of the two colours.
+    std::vector<Ref<Graphic>> tinted;
+    Color onColor = kWhite;
+    Color offColor = kWhite;
     bool isOn = false;
     bool exclusive = false;
 };

@@ -29,6 +29,8 @@ public:
     CanvasSpace space = CanvasSpace::Screen;
     /// Higher ones are drawn later and hit first.
     int order = 0;
+    /// In the world: whether it is drawn over what stands in front of it.
+    bool throughWalls = false;
 
 private:
     void OnEnable() override;

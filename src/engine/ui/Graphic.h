@@ -21,6 +21,8 @@ public:
     virtual void Paint(Painter& painter) const = 0;
     /// Whether a point of `area`, both in the object's own space, belongs to it.
     virtual bool Covers(const Area& /*area*/, Vec2 /*point*/) const { return true; }
+    /// The size that shows all of it, given this much width.
+    virtual Vec2 PreferredSize(float /*width*/) const { return AreaOf(Owner()).Size(); }
     /// True when it paints far outside its rectangle, and so must be painted even when that is out of sight.
     virtual bool Overflows() const { return false; }
     Graphic* AsGraphic() final { return this; }

@@ -24,7 +24,7 @@ public:
 
     void Paint(Painter& painter) const override;
     bool Covers(const Area& area, Vec2 point) const override;
-    std::optional<Vec2> PreferredSize() const override;
+    Vec2 PreferredSize(float width) const override;
 
     FillFrom fillFrom = FillFrom::Left;
     /// Where a round fill begins, clockwise from the top.

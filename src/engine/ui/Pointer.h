@@ -36,6 +36,8 @@ struct Pointer {
 class PressHandler {
 public:
     virtual ~PressHandler() = default;
+    /// False leaves presses to the handlers above.
+    virtual bool WantsPresses() const { return true; }
     virtual void OnPointerDown(const Pointer&) {}
     virtual void OnPointerUp(const Pointer&) {}
 };
@@ -62,6 +64,8 @@ public:
     virtual bool WantsDrag(const Pointer&) const { return true; }
     /// True begins with the first movement; otherwise a little slip is still a click.
     virtual bool DragsAtOnce() const { return false; }
+    /// A press landed on this object or below it, whoever takes it.
+    virtual void OnTouched(const Pointer&) {}
     virtual void OnBeginDrag(const Pointer&) {}
     virtual void OnDrag(const Pointer&) = 0;
     virtual void OnEndDrag(const Pointer&) {}

@@ -72,19 +72,23 @@ public:
     float Height() const { return Size().y; }
     /// A stretched axis takes its length from the anchors and the margins instead.
     void SetSize(Vec2 value);
-    void SetWidth(float width) { SetSize({width, size.y}); }
-    void SetHeight(float height) { SetSize({size.x, height}); }
+    void SetWidth(float width) { SetLength(0, width); }
+    void SetHeight(float height) { SetLength(1, height); }
+    void SetLength(int axis, float length);
+    /// What was set, whether or not an axis is stretched.
+    Vec2 GivenSize() const { return size; }
     /// They count on stretched axes only.
     void SetMargins(Margins value);
     /// Covers this part of the parent's space, and from then on keeps its distance from the parent's top left corner.
-    void Cover(const Area& inParent);
+    void Cover(Vec2 bottomLeft, Vec2 extent);
 
     /// In the object's own space, where the pivot is the origin.
     const Area& LocalArea() const { return area; }
     void Affect(UiState& state) const override { state.area = area; }
+    void Arrange() override;
 
 private:
-    void OnEnable() override { Place(AnchoredPosition()); }
+    void OnEnable() override { Arrange(); }
     void OnParentChanged(Keep keep) override;
     /// Works out the area and `reference` from the parent, and has the rectangles below follow.
     void Measure();
@@ -98,6 +102,7 @@ private:
     Vec2 size{100};
     Margins margins;
 
+    Area parentArea;
     Area area{Vec2(-50), Vec2(50)};
     /// The local position at which the anchored position is zero.
     Vec2 reference;

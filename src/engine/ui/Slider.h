@@ -22,8 +22,9 @@ public:
     float Fraction() const { return InverseLerp(min, max, value); }
 
     void Affect(UiState& state) const override;
+    bool WantsPresses() const override { return static_cast<bool>(handle); }
     void OnPointerDown(const Pointer& pointer) override;
-    bool WantsDrag(const Pointer&) const override { return static_cast<bool>(handle); }
+    bool WantsDrag(const Pointer&) const override { return WantsPresses(); }
     bool DragsAtOnce() const override { return true; }
     void OnDrag(const Pointer& pointer) override;
 

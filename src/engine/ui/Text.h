@@ -19,13 +19,14 @@ public:
     std::shared_ptr<const TextLayout> Layout() const;
 
     void Paint(Painter& painter) const override;
-    std::optional<Vec2> PreferredSize() const override;
+    Vec2 PreferredSize(float width) const override;
 
     TextStyle style{.align = TextAlign::Center, .shrink = true};
     Color shadow = kClear;
     Color outline = kClear;
 
 private:
+    void PrepareGlyphs(const Painter& painter) const;
     void PaintGlyphs(Painter& painter, Vec2 origin, std::optional<Color> silhouette) const;
 
     std::string text;
@@ -33,6 +34,7 @@ private:
     struct Drawn {
         std::shared_ptr<const TextLayout> layout;
         float pixelScale = 0;
+        float lastFrameScale = 0;
         GlyphQuads glyphs;
     };
     mutable Drawn drawn;

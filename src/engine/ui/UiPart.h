@@ -5,11 +5,13 @@
 
 namespace qm {
 
+class Canvas;
 class Graphic;
 class Mask;
 
 /// What an object inherits from those above it.
 struct UiState {
+    const Canvas* root = nullptr;
     /// In the object's own space.
     Area area;
     /// In screen pixels.
@@ -26,6 +28,9 @@ struct UiState {
     /// A world position is drawn at `position * zoom + shift`.
     float zoom = 1;
     Vec2 shift;
+    /// The one graphic that is lit up, and by how much.
+    const Graphic* lit = nullptr;
+    float glow = 0;
 
     bool IsHidden() const { return tint.a <= 0 || clip.IsEmpty(); }
 };
@@ -34,10 +39,8 @@ class UiPart : public Component {
 public:
     /// Changes what this object and those below it inherit.
     virtual void Affect(UiState&) const {}
-    /// Once a frame, after `LateUpdate`, for what lies below first.
+    /// After `LateUpdate` while it is shown: once before what lies below it is arranged, and once after.
     virtual void Arrange() {}
-    /// The size that it would like to have; nothing when it has no wish.
-    virtual std::optional<Vec2> PreferredSize() const { return std::nullopt; }
     /// Spares the walk a second cast.
     virtual Graphic* AsGraphic() { return nullptr; }
 };

@@ -1,0 +1,64 @@
+#include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Painter.h"
+#include "engine/ui/Walk.h"
+
+namespace qm {
+namespace {
+
+DrawList Paint(const std::vector<Ref<Canvas>>& roots) {
+    DrawList list;
+    for (const ShownGraphic& item : CollectGraphics(roots)) {
+        if (item.graphic->Alpha() <= 0) continue;
+        Painter painter(list, item.graphic->Owner(), item.state);
+        item.graphic->Guard("Paint", [&] {
+            item.graphic->Paint(painter);
+            if (item.state.lit != item.graphic || item.state.glow <= 0) return;
+            painter.BeginGlow(item.state.glow);
+            item.graphic->Paint(painter);
+        });
+    }
+    return list;
+}
+
+}  // namespace
+
+void UiSystem::Enlist(Canvas& canvas) {
+    DropEmpty(canvases);
+    if (std::ranges::find(canvases, Ref(canvas)) == canvases.end()) canvases.emplace_back(canvas);
+}
+
+std::vector<Ref<Canvas>> UiSystem::Roots(CanvasSpace space) const {
+    std::vector<Ref<Canvas>> roots;
+    std::ranges::copy_if(canvases, std::back_inserter(roots), [=](const Ref<Canvas>& canvas) {
+        return canvas && canvas->IsLive() && canvas->space == space && canvas->IsRoot();
+    });
+    return roots;
+}
+
+void UiSystem::Run(Phase phase) {
+    if (phase == Phase::Pointer) {
+        for (const Ref<Canvas>& canvas : Roots(CanvasSpace::Screen)) canvas->Fit();
+        router.RouteFrame();
+    } else if (phase == Phase::Layout) {
+        for (const CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World}) {
+            for (const Ref<Canvas>& canvas : Roots(space)) ArrangeBelow(canvas->Owner());
+        }
+        if (SystemOf<Renderer>().IsStarted()) Submit(SystemOf<Renderer>());
+    }
+}
+
+void UiSystem::Submit(Renderer& renderer) const {
+    for (const Ref<Canvas>& canvas : Roots(CanvasSpace::World)) {
+        const Object& object = canvas->Owner();
+        DrawList list = Paint({canvas});
+        if (list.IsEmpty()) continue;
+        renderer.Submit({std::move(list), object.WorldMatrix(), object.GetLayer(), !canvas->throughWalls});
+    }
+    renderer.SubmitOverlay(Paint(Roots(CanvasSpace::Screen)));
+}
+
+}  // namespace qm
