@@ -67,7 +67,7 @@ void Text::Paint(Painter& painter) const {
     };
     if (shadow.a > 0) PaintGlyphs(painter, origin - Vec2(0, inWholePixels(kShadowDrop)), shadow);
     if (outline.a > 0) {
-        for (const Vec2 side : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
+        for (const Vec2& side : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
             PaintGlyphs(painter, origin + side * inWholePixels(kOutlineWidth), outline);
         }
     }
