@@ -26,7 +26,7 @@ public:
 
     Press StateOf(Key key) const {
         const Press& press = keys[static_cast<size_t>(key)];
-        return claimant && !IsMouseButton(key) ? Press{.released = press.released} : press;
+        return claimant && !IsMouseButton(key) && press.IsHeld() ? Press() : press;
     }
 
     std::vector<InputEvent> queue;
@@ -100,7 +100,10 @@ private:
         if (claimant) keystrokes.push_back({Key::None, event.text});
     }
 
-    void Apply(const MotionEvent& event) { motion += event.delta; }
+    void Apply(const MotionEvent& event) {
+        motion += event.delta;
+        if (pressing.empty()) device = InputDevice::MouseAndKeyboard;
+    }
 
     void ReleaseKeys() {
         for (size_t i = 0; !IsMouseButton(static_cast<Key>(i)); ++i) keys[i].Set(false);
@@ -133,9 +136,7 @@ InputSystem& State() { return SystemOf<InputSystem>(); }
 
 void Input::Push(InputEvent event) { State().queue.push_back(std::move(event)); }
 
-bool Input::WasPressed(Key key) { return State().StateOf(key).pressed; }
-bool Input::IsHeld(Key key) { return State().StateOf(key).IsHeld(); }
-bool Input::WasReleased(Key key) { return State().StateOf(key).released; }
+Press Input::StateOf(Key key) { return State().StateOf(key); }
 
 std::span<const PointerEvent> Input::PointerEvents() { return State().pointerEvents; }
 Vec2 Input::MousePosition() { return State().mousePosition; }

@@ -20,10 +20,11 @@ namespace Input {
 
 void Push(InputEvent event);
 
-// K, B and 1 are the game's debug keys: they are seen only when the app runs in debug mode.
-bool WasPressed(Key key);
-bool IsHeld(Key key);
-bool WasReleased(Key key);
+/// K, B and 1 are the game's debug keys: they are seen only when the app runs in debug mode.
+Press StateOf(Key key);
+inline bool WasPressed(Key key) { return StateOf(key).WasPressed(); }
+inline bool IsHeld(Key key) { return StateOf(key).IsHeld(); }
+inline bool WasReleased(Key key) { return StateOf(key).WasReleased(); }
 
 /// In order. Every `Down` is followed, sooner or later, by one `Up` or `Cancel`. A captured mouse gives none.
 std::span<const PointerEvent> PointerEvents();

@@ -21,16 +21,27 @@ inline constexpr size_t kKeyCount = static_cast<size_t>(Key::MouseMiddle) + 1;
 constexpr bool IsMouseButton(Key key) { return key >= Key::MouseLeft; }
 
 /// The state of something that is pressed. A press and a release within one frame are both seen.
-struct Press {
-    void Set(bool down) {
-        if (down != held) (down ? pressed : released) = true;
-        held = down;
+class Press {
+public:
+    bool WasPressed() const { return pressed; }
+    /// True for at least one frame however short the press.
+    bool IsHeld() const { return down || pressed; }
+    bool WasReleased() const { return released; }
+
+    void Set(bool value) {
+        if (value != down) (value ? pressed : released) = true;
+        down = value;
     }
     void BeginFrame() { pressed = released = false; }
-    /// True for at least one frame however short the press.
-    bool IsHeld() const { return held || pressed; }
+    /// Joins another way of pressing the same thing.
+    void Merge(const Press& other) {
+        released = (released && !other.down) || (other.released && !down);
+        pressed |= other.pressed;
+        down |= other.down;
+    }
 
-    bool held = false;
+private:
+    bool down = false;
     bool pressed = false;
     bool released = false;
 };

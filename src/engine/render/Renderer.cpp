@@ -42,6 +42,10 @@ void Renderer::DropOldLists() {
     worldLists.clear();
 }
 
+void Renderer::Redraw() {
+    if (pipeline) pipeline->DrawScreen({overlays, worldLists, quality, renderShare});
+}
+
 Bitmap Renderer::Screenshot() {
     if (!pipeline) throw std::runtime_error("there is no picture without video");
     Draw(true);

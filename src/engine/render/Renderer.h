@@ -40,6 +40,8 @@ public:
     void SubmitOverlay(DrawList list);
     void Submit(WorldList list);
 
+    /// Draws the last frame to the screen again.
+    void Redraw();
     /// Draws the last frame again and gives it, overlays and all. Throws unless started.
     Bitmap Screenshot();
     /// Draws a camera into its target now, whether or not it is live.

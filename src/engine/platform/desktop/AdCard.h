@@ -1,8 +1,9 @@
 // The card that the desktop shows in place of an ad. It counts down on unscaled time.
 #pragma once
 
-#include "engine/core/Signal.h"
-#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace qm::desktop {
 
@@ -17,10 +18,15 @@ public:
     Signal<bool> closed;
 
 private:
+    void Awake() override;
     void Update() override;
+    void ShowProgress();
     void Close(bool watched);
 
     float seconds = 3;
+    Ref<Button> btn_Close;
+    Ref<Image> progress;
+    Ref<Text> countdown;
     Ref<Object> rewardNote;
     float elapsed = 0;
     bool paused = false;

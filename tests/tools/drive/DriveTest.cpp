@@ -1,0 +1,111 @@
+#include "engine/core/Bitmap.h"
+#include "engine/core/Codec.h"
+#include "engine/core/Files.h"
+#include "support/Expect.h"
+#include "support/Shell.h"
+#include "support/TempFolder.h"
+
+namespace qm::test {
+namespace {
+
+class DriveTest : public ::testing::Test {
+protected:
+    DriveTest() {
+        folder.Write("Scenes/Desk.yaml", R"(
+            children:
+              Canvas:
+                Canvas: {}
+                children:
+                  Under: {Rect: {anchor: Right, size: 50}, Image: {}, Button: {}}
+                  Lid: {Rect: {anchor: Right, size: 80}, Image: {color: "#ff0000"}}
+                  Gone: {active: false, Image: {}, Button: {}, children: {Label: {Text: {text: unseen}}}}
+                  Left side:
+                    Rect: {anchor: Left, size: 100}
+                    children:
+                      Switch:
+                        Image: {}
+                        Toggle: {whenOn: Lamp}
+                        children:
+                          Lamp: {Text: {text: "lit\nup"}}
+                  Field: {extends: Prefabs/UI/Kit/TextField, Rect: {anchor: Top, size: [300, 90]}})");
+    }
+
+    ShellResult Play(std::string_view script, std::string_view options = "--scene Desk --no-video") const {
+        folder.Write("test.play", script);
+        return RunShell(Format("cd '{}' && '{}' --content . {} test.play", folder.Path(), QM_DRIVE, options));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(DriveTest, ClicksTypesAndListsWhatIsVisible) {
+    folder.Write("test.play", R"(
+        click Left side/Switch
+        expect text "Left side" lit\nup
+        click Field
+        type Zoë 你好!
+        key Backspace
+        ui)");
+    const ShellResult result = RunShell(
+        Format("cd '{}' && cat test.play | '{}' --content . --scene Desk --no-video -", folder.Path(), QM_DRIVE));
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_THAT(Split(result.output, '\n'),
+                ElementsAre("scene Desk", "panels", "button Canvas/Left side/Switch", "button Canvas/Field",
+                            "text Canvas/Left side/Switch/Lamp: lit\\nup", ::testing::EndsWith(": Zoë 你好"), ""));
+}
+
+TEST_F(DriveTest, AFailureEndsTheScriptAndNamesItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"dance", "there is no such command"},
+        {"wait", "an argument is missing"},
+        {"wait soon", "'soon' is no number"},
+        {"wait 1 2", "there is more than the command takes"},
+        {"key Meta", "there is no key 'Meta'"},
+        {"click Switch/Canvas", "there is no object"},
+        {"click Gone", "'Gone' is hidden"},
+        {"click Under", "'Under' is covered by 'Canvas/Lid'"},
+        {"type hello", "no text field has the focus"},
+        {"look 1 1", "the player is not in control"},
+        {"until scene Moon", "after 120 s the scene is 'Desk'"},
+        {"expect scene Moon", "the scene is 'Desk'"},
+        {"expect text Gone unseen", "'Gone' shows no text"},
+        {"expect visible Gone", "it cannot be seen"},
+        {"expect hidden Lid", "'Canvas/Lid' can be seen"},
+        {"shot x.png", "there is no picture without video"},
+    };
+    for (const auto& [line, message] : cases) {
+        const ShellResult result = Play(Format("wait 0.1\n\n# a note\n{}\nui", line));
+        EXPECT_EQ(result.exitCode, 1) << line;
+        EXPECT_THAT(result.output,
+                    AllOf(HasSubstr(Format("test.play:4: {}: {}", line, message)), Not(HasSubstr("button"))));
+    }
+}
+
+TEST_F(DriveTest, AMissingResourceOrAHookThatThrowsFailsTheRun) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Image: {sprite: Nowhere}", "Broken.yaml:2: there is no Sprite at 'Nowhere'"},
+        {"TouchButton: {button: Nothing}", "there is no button 'Nothing'"},
+    };
+    for (const auto& [component, message] : cases) {
+        folder.Write("Scenes/Broken.yaml", Format("children:\n  Thing: {{{}}}", component));
+        const ShellResult result = Play("wait 1", "--scene Broken --no-video");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.output, AllOf(HasSubstr("test.play:1: wait 1: "), HasSubstr(message)));
+    }
+}
+
+TEST_F(DriveTest, TakesAPictureAndCountsTheFramesSinceTheLastStats) {
+    const ShellResult result =
+        Play("wait 1\nstats\nwait 0.2\npause\nwait 5\nresume\nstats\nshot out/a b.png", "--scene Desk --size 400x300");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    const Data stats = Data::FromJson(Split(result.output.substr(result.output.rfind("{\"frames")), '\n')[0], "stats");
+    EXPECT_EQ(stats.At("frames").As<int>(), 10);
+    EXPECT_GT(stats.At("frame_ms").At("median").As<float>(), stats.At("logic_ms").At("median").As<float>());
+
+    const Bitmap shot = Bitmap::FromPng(Files::Read(folder / "out/a b.png"), "shot");
+    EXPECT_EQ(shot.size, IVec2(400, 300));
+    EXPECT_EQ(shot.At(390, 150), (Pixel{255, 0, 0, 255}));
+}
+
+}  // namespace
+}  // namespace qm::test

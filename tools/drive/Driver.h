@@ -1,0 +1,62 @@
+// The game under a script's control: fixed steps, a wall clock that moves with them, and no tolerance for faults.
+#pragma once
+
+#include <iosfwd>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Runtime.h"
+
+namespace qm::drive {
+
+struct DriveOptions {
+    LaunchOptions launch;
+    bool video = true;
+};
+
+/// In milliseconds, one of each for every frame.
+struct FrameTimes {
+    std::vector<float> logic;
+    /// With the drawing.
+    std::vector<float> whole;
+};
+
+class Driver {
+public:
+    Driver(const DriveOptions& options, std::ostream& output);
+    ~Driver();
+
+    /// Does nothing the second time.
+    void Start();
+    bool IsStarted() const { return started; }
+    /// As the window's close button does.
+    void Quit();
+
+    void Step(int frames = 1);
+    void Pass(float seconds);
+    /// Fails with `describe`'s words when the time is up.
+    void PassUntil(const std::function<bool()>& condition, const std::function<std::string()>& describe);
+    void SetFocus(bool focused) { runtime.SetFocus(focused); }
+    /// Fails if any was reported, or the game gave up.
+    void CheckFaults() const;
+
+    void Print(std::string_view line);
+    FrameTimes TakeFrameTimes() { return std::exchange(times, {}); }
+
+    /// While false, frames are neither timed nor drawn.
+    bool measures = false;
+    /// For the script's own choices, which must not disturb the game's.
+    RandomSource random;
+
+private:
+    void RunFrame();
+
+    std::ostream& output;
+    std::string firstFault;
+    Log::Listener faultListener;
+    Runtime runtime;
+    FrameTimes times;
+    bool started = false;
+};
+
+}  // namespace qm::drive

@@ -1,0 +1,122 @@
+// What a player does with mouse, fingers and keyboard.
+#include "drive/Command.h"
+#include "drive/Driver.h"
+#include "drive/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Ui.h"
+
+namespace qm::drive {
+namespace {
+
+using enum PointerAction;
+
+constexpr Vec2 kOffScreen{-1, -1};
+
+/// A captured mouse cannot point, so a finger does.
+int FreePointer() { return Input::IsMouseCaptured() || Input::LastDevice() == InputDevice::Touch ? 0 : kMousePointer; }
+
+void Send(Driver& driver, InputEvent event) {
+    if (!App::Current().hasFocus) Fail("the game is paused");
+    Input::Push(std::move(event));
+    driver.Step();
+}
+
+void Drag(Driver& driver, Vec2 from, Vec2 to, int frames) {
+    const int pointer = FreePointer();
+    Input::Push(PointerEvent{Move, pointer, from});
+    Send(driver, PointerEvent{Down, pointer, from});
+    for (int i = 1; i <= frames; ++i) {
+        Send(driver, PointerEvent{Move, pointer, Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames))});
+    }
+    Send(driver, PointerEvent{Up, pointer, to});
+    driver.Step();
+}
+
+void Click(Driver& driver, Vec2 point) { Drag(driver, point, point, 0); }
+void Drag(Driver& driver, Vec2 from, Vec2 to) { Drag(driver, from, to, 10); }
+
+void UseDevice(Driver& driver, InputDevice device) {
+    if (Input::LastDevice() == device) return;
+    if (device == InputDevice::MouseAndKeyboard) return Send(driver, MotionEvent{});
+    Input::Push(PointerEvent{Down, 0, kOffScreen});
+    Send(driver, PointerEvent{Cancel, 0, kOffScreen});
+}
+
+InputEvent EventOf(Key key, bool down) {
+    if (key != Key::MouseLeft) return KeyEvent{key, down};
+    return PointerEvent{down ? Down : Up, kMousePointer, Input::MousePosition()};
+}
+
+void Hold(Driver& driver, Key key, float seconds) {
+    UseDevice(driver, InputDevice::MouseAndKeyboard);
+    Send(driver, EventOf(key, true));
+    driver.Pass(std::max(seconds - Time::kFixedStep, 0.f));
+    Send(driver, EventOf(key, false));
+}
+
+Vec2 RandomPoint(RandomSource& random) {
+    return Vec2{random.Value(), random.Value()} * Vec2(App::Current().screenSize);
+}
+
+/// Mostly a button, since few other points do anything.
+Vec2 RandomTarget(RandomSource& random) {
+    const std::vector<Ref<Object>> buttons = FindButtons();
+    if (buttons.empty() || random.Value() < 0.15f) return RandomPoint(random);
+    return *Ui::FindPressPoint(*random.Pick(buttons));
+}
+
+void ActAtRandom(Driver& driver) {
+    RandomSource& random = driver.random;
+    const float choice = random.Value();
+    if (choice < 0.2f) {
+        const auto key = static_cast<Key>(random.Range(1, static_cast<int>(kKeyCount)));
+        if (Input::IsKeyboardClaimed()) Input::Push(TextEvent{EnumName(key)});
+        return Hold(driver, key, random.Range(0.f, 0.3f));
+    }
+    const Vec2 target = RandomTarget(random);
+    choice < 0.35f ? Drag(driver, target, RandomPoint(random)) : Click(driver, target);
+}
+
+enum class Device { Mouse, Touch };
+
+const Command kClick("click", "NAME", [](Driver& driver, Arguments& in) { Click(driver, PressPointOf(in.Rest())); });
+
+const Command kDrag("drag", "NAME NAME", [](Driver& driver, Arguments& in) {
+    const Vec2 from = PressPointOf(in.Word());
+    Drag(driver, from, PressPointOf(in.Word()));
+});
+
+const Command kType("type", "TEXT", [](Driver& driver, Arguments& in) {
+    if (!Input::IsKeyboardClaimed()) Fail("no text field has the focus");
+    Send(driver, TextEvent{in.Rest()});
+});
+
+const Command kKey("key", "KEY", [](Driver& driver, Arguments& in) { Hold(driver, in.Choice<Key>("key"), 0); });
+
+const Command kHold("hold", "KEY SECONDS", [](Driver& driver, Arguments& in) {
+    const Key key = in.Choice<Key>("key");
+    Hold(driver, key, in.Seconds());
+});
+
+const Command kLook("look", "DX DY", [](Driver& driver, Arguments& in) {
+    const Vec2 delta{in.Number(), in.Number()};
+    if (!Input::IsMouseCaptured()) Send(driver, MotionEvent{});  // takes over from touch, or lets a capture begin
+    if (!Input::IsMouseCaptured()) Fail("the player is not in control");
+    Send(driver, MotionEvent{delta});
+});
+
+const Command kUse("use", "mouse|touch", [](Driver& driver, Arguments& in) {
+    UseDevice(driver,
+              in.Choice<Device>("device") == Device::Touch ? InputDevice::Touch : InputDevice::MouseAndKeyboard);
+});
+
+const Command kMonkey("monkey", "COUNT", [](Driver& driver, Arguments& in) {
+    for (int left = in.Count(); left > 0; --left) {
+        ActAtRandom(driver);
+        driver.Pass(driver.random.Range(0.f, 0.4f));
+        App::Current().wantsQuit = false;  // finding the way out does not end the test
+    }
+});
+
+}  // namespace
+}  // namespace qm::drive
