@@ -23,6 +23,13 @@ bool StaysInFace(uint32_t code, const FontFace& face) {
     return IsInvisible(code) || (fribidi_get_bidi_type(code) == FRIBIDI_TYPE_NSM && face.Has(code));
 }
 
+/// Breaks that Unicode allows but that read badly in a short label: inside a Korean word, and before a small kana.
+bool StayTogether(char32_t first, char32_t second) {
+    constexpr std::u32string_view kNeverFirst = U"ーぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+    const auto isHangul = [](char32_t code) { return code >= 0xAC00 && code <= 0xD7A3; };
+    return (isHangul(first) && isHangul(second)) || kNeverFirst.find(second) != std::u32string_view::npos;
+}
+
 }  // namespace
 
 Paragraph::Paragraph(std::span<const Character> text, FontFamily family, bool bold)
@@ -34,11 +41,18 @@ Paragraph::Paragraph(std::span<const Character> text, FontFamily family, bool bo
         faces.push_back(stays ? faces.back() : &Fonts::FaceFor(code, family, bold || character.bold));
         codes.push_back(code);
     }
-    [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
-    set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+    FindBreaks();
     FindDirections();
     glyphs = Shape(0, codes.size());
     for (const Glyph& glyph : glyphs) advances[glyph.character] += glyph.advance;
+}
+
+void Paragraph::FindBreaks() {
+    [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
+    set_linebreaks_utf32(codes.data(), codes.size(), nullptr, breaks.data());
+    for (size_t i = 1; i < codes.size(); ++i) {
+        if (StayTogether(codes[i - 1], codes[i])) breaks[i - 1] = LINEBREAK_NOBREAK;
+    }
 }
 
 void Paragraph::FindDirections() {

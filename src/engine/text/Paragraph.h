@@ -41,6 +41,7 @@ public:
     bool IsRightToLeft(size_t character) const { return levels[character] % 2 == 1; }
 
 private:
+    void FindBreaks();
     void FindDirections();
     std::vector<Glyph> Shape(size_t first, size_t end) const;
     Line NextLine(size_t first, float width) const;

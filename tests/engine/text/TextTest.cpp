@@ -61,9 +61,10 @@ TEST(Text, BreaksLinesWhereTheScriptAllows) {
     EXPECT_EQ(Lay("word", {}, {0, 0}).lineCount, 4);
     EXPECT_FLOAT_EQ(Lay("a\nb", {.lineSpacing = 2}).size.y, 3 * Lay("a").size.y);
 
-    const std::string chinese = "战斗开始。";
-    const TextLayout four = Lay(chinese, {.size = 10}, {41, 100});
-    EXPECT_EQ(Before(four, chinese, "始").x, 0) << "a full stop never begins a line";
+    // Four characters fit, but the fifth may not begin a line.
+    for (const auto& [cjk, second] : {std::pair("战斗开始。", "始"), {"敵のタワー", "ワ"}, {"일일 보상을", "보"}}) {
+        EXPECT_EQ(Before(Lay(cjk, {.size = 10}, {41, 100}), cjk, second).x, 0) << cjk;
+    }
 }
 
 TEST(Text, ShrinksNoMoreThanItMust) {

@@ -1,7 +1,6 @@
 // Sources go through the bakers and come back as the game would load them.
-#include "engine/render/Sprite.h"
-
 #include "bake/common/Bakery.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "support/WorldTest.h"
 
@@ -48,7 +47,7 @@ sprites:
     EXPECT_FALSE(Resources::Exists<Sprite>("Ui#Other"));
 
     EXPECT_EQ(At(*top, {0.5f, 0.4f}), (Pixel{255, 0, 0, 0})) << "colour bleeds into clear pixels";
-    for (const Vec2 outside : {Vec2(-0.05f, 0.5f), Vec2(1.05f, 0.5f), Vec2(0.5f, -0.1f), Vec2(0.5f, 1.1f)}) {
+    for (const Vec2& outside : {Vec2(-0.05f, 0.5f), Vec2(1.05f, 0.5f), Vec2(0.5f, -0.1f), Vec2(0.5f, 1.1f)}) {
         EXPECT_EQ(At("Ui#7", outside), kBlue) << "edges are repeated";
     }
 }
@@ -131,7 +130,8 @@ TEST_F(Sprites, AWrongSourceNamesItsLine) {
         EXPECT_THAT(errors, HasSubstr("Bad.atlas.yaml:3"));
         EXPECT_THAT(errors, HasSubstr(message));
     }
-    EXPECT_THAT(Bake("Loop.sprite.yaml", "{size: 8, parts: {Loop: <Loop/>}, svg: <Loop/>}"), HasSubstr("contains itself"));
+    EXPECT_THAT(Bake("Loop.sprite.yaml", "{size: 8, parts: {Loop: <Loop/>}, svg: <Loop/>}"),
+                HasSubstr("contains itself"));
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ std::string DefineGradients(std::string svg, const Data& blame) {
         for (size_t at = svg.find(kind.opening); at != kNone; at = svg.find(kind.opening, at)) {
             const size_t first = at + kind.opening.size();
             const size_t end = svg.find_first_of(")<", first);
-            if (end == kNone || svg[end] != ')') blame.Fail("a gradient lacks its ')': did YAML read ' #' as a comment?");
+            if (end == kNone || svg[end] != ')')
+                blame.Fail("a gradient lacks its ')': did YAML read ' #' as a comment?");
             definitions += Format(R"(<{0} id="gradient{1}" {2}>{3}</{0}>)", kind.element, ++count, kind.geometry,
                                   GradientStops(std::string_view(svg).substr(first, end - first), blame));
             svg.replace(at, end - at, Format("\"url(#gradient{}", count));
