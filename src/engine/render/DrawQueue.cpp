@@ -73,12 +73,11 @@ Geometry& DrawQueue::Scratch() {
 }
 
 void DrawQueue::Add(DrawItem item) {
-    const int order = item.order;
+    const Shader& shader = *item.material->GetShader();
+    if (shader.decal) item.order += kDecalOrder;
+    if (!shader.depthTest) item.order += kUnhiddenOrder;
     item.distance = distance(view->position, item.bounds.Center());
-    for (item.shader = item.material->GetShader().Get(); item.shader; item.shader = item.shader->also.Get()) {
-        item.order = order + (item.shader->decal ? kDecalOrder : 0);
-        (item.shader->blending == Shader::Blending::Opaque ? opaque : blended).push_back(item);
-    }
+    (shader.blending == Shader::Blending::Opaque ? opaque : blended).push_back(item);
 }
 
 void DrawQueue::Sort() {

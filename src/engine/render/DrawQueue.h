@@ -25,7 +25,6 @@ struct DrawItem {
     const WorldList* list = nullptr;
     Mesh::Part part;
     const Material* material = nullptr;
-    const Shader* shader = nullptr;
     Mat4 matrix{1};
     /// Where its bones begin in `DrawQueue::BoneRows`; -1 without any.
     int firstBoneRow = -1;
@@ -42,6 +41,7 @@ public:
     /// Empties it.
     void Begin(const View& view);
 
+    void Add(DrawItem item);
     /// Adds each part of `item.mesh` with its material.
     void AddMesh(DrawItem item, const std::vector<Asset<Material>>& materials);
     /// Keeps the matrix as three rows.
@@ -61,8 +61,6 @@ public:
     const Geometry& Dynamic() const { return dynamic; }
 
 private:
-    void Add(DrawItem item);
-
     std::optional<View> view;
     std::vector<DrawItem> opaque;
     std::vector<DrawItem> blended;

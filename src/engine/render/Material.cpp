@@ -29,6 +29,10 @@ Asset<Material> Material::Clone() const {
     return copy;
 }
 
+bool Material::LooksLike(const Material& other) const {
+    return shader == other.shader && twoSided == other.twoSided && Properties::operator==(other);
+}
+
 void Material::SetShader(Asset<Shader> value) {
     if (!value) throw std::invalid_argument("a material needs a shader");
     shader = std::move(value);

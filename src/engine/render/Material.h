@@ -17,6 +17,7 @@ public:
     Material() : Material(Shader::Named("Lit")) {}
     explicit Material(Asset<Shader> shader) { SetShader(std::move(shader)); }
     Asset<Material> Clone() const;
+    bool LooksLike(const Material& other) const;
 
     const Asset<Shader>& GetShader() const { return shader; }
     /// Throws for an empty one.

@@ -27,7 +27,7 @@ void Mesh::MeasureSkin() {
         for (int i = 0; i < 4 && influences[vertex].weights[i] > 0; ++i) {
             const uint8_t bone = influences[vertex].bones[i];
             boneBounds.at(bone).Add(TransformPoint(inverseBindPoses[bone], positions[vertex]));
-            bonesPerVertex = std::max(bonesPerVertex, i < 2 ? i + 1 : 4);
+            bonesPerVertex = std::max(bonesPerVertex, i < 2 ? 2 : 4);
         }
     }
 }

@@ -31,7 +31,7 @@ public:
 
     /// Call it when the lists are filled. It works out the bounds, and makes one part of it all if there are none.
     void Finish();
-    /// The most bones that any vertex follows: 0, 1, 2 or 4.
+    /// How many influences a shader must read: 0, 2 or 4.
     int BonesPerVertex() const { return bonesPerVertex; }
     /// For the renderer: uploads it if need be, and binds its vertex array.
     void Bind();
@@ -57,5 +57,10 @@ private:
     GpuObject vertexArray;
     std::array<GpuObject, 4> buffers;
 };
+
+/// Carries normals along with points that `matrix` moves. They come out at any length.
+inline glm::mat3 NormalMatrix(const Mat4& matrix) { return glm::transpose(glm::inverse(glm::mat3(matrix))); }
+/// Whether it turns triangles inside out.
+inline bool IsMirroring(const Mat4& matrix) { return glm::determinant(glm::mat3(matrix)) < 0; }
 
 }  // namespace qm

@@ -23,7 +23,7 @@ void Renderer::StartWindowless() {
 }
 
 void Renderer::WarmShaders() {
-    if (pipeline) pipeline->Warm(quality);
+    if (pipeline) pipeline->Warm(gl::kQualities[quality]);
 }
 
 void Renderer::SubmitOverlay(DrawList list) {
@@ -43,7 +43,7 @@ void Renderer::DropOldLists() {
 }
 
 void Renderer::Redraw() {
-    if (pipeline) pipeline->DrawScreen({overlays, worldLists, quality, renderShare});
+    if (pipeline) pipeline->DrawScreen({overlays, worldLists, gl::kQualities[quality], renderShare});
 }
 
 Bitmap Renderer::Screenshot() {
@@ -53,7 +53,7 @@ Bitmap Renderer::Screenshot() {
 }
 
 void Renderer::Render(Camera& camera) {
-    if (pipeline) pipeline->DrawTarget(camera, {overlays, worldLists, quality, renderShare});
+    if (pipeline) pipeline->DrawTarget(camera, {overlays, worldLists, gl::kQualities[quality], renderShare});
 }
 
 DrawStats Renderer::Stats() const { return pipeline ? pipeline->Stats() : DrawStats(); }
@@ -65,7 +65,7 @@ void Renderer::Run(Phase phase) {
 }
 
 void Renderer::Draw(bool screen) {
-    const gl::Frame frame{overlays, worldLists, quality, renderShare};
+    const gl::Frame frame{overlays, worldLists, gl::kQualities[quality], renderShare};
     pipeline->DrawTargets(frame);
     if (screen) pipeline->DrawScreen(frame);
 }

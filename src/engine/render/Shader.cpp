@@ -42,7 +42,6 @@ void Shader::Describe(Fields<Shader>& fields) {
     fields.Add("twoSided", &Shader::twoSided);
     fields.Add("lit", &Shader::lit);
     fields.Add("decal", &Shader::decal);
-    fields.Add("also", &Shader::also);
     fields.Require("code", &Shader::code);
 }
 

@@ -8,6 +8,7 @@ namespace qm {
 /// Content writes a texture's path, or these fields.
 struct TextureSlot {
     static void Describe(Fields<TextureSlot>& fields);
+    bool operator==(const TextureSlot&) const = default;
 
     Asset<Texture> texture;
     Vec2 scale{1, 1};
@@ -23,6 +24,7 @@ struct Codec<TextureSlot> {
 /// Values by name: a shader's defaults, or what a material lays over them.
 struct Properties {
     static void Describe(Fields<Properties>& fields);
+    bool operator==(const Properties&) const = default;
 
     OrderedMap<std::string, Color> colors;
     OrderedMap<std::string, float> floats;
@@ -31,8 +33,6 @@ struct Properties {
 
 struct Shader : Properties {
     enum class Blending { Opaque, Transparent, Additive };
-    /// `Hidden` draws only where something else is in front.
-    enum class DepthTest { Visible, Hidden, Always };
 
     static void Describe(Fields<Shader>& fields);
     /// "Lit" is Shaders/Lit. Throws a `ContentError` when there is none.
@@ -40,14 +40,13 @@ struct Shader : Properties {
 
     std::string name;
     Blending blending = Blending::Opaque;
-    DepthTest depthTest = DepthTest::Visible;
+    /// Without it, it shows through walls.
+    bool depthTest = true;
     bool twoSided = false;
-    /// Whether it takes light and shadow, and casts the sun's shadow.
+    /// Whether shadows and point lights fall on it.
     bool lit = false;
     /// Wins against a surface that it lies on.
     bool decal = false;
-    /// Another shader that draws the same thing as well.
-    Asset<Shader> also;
     /// GLSL that defines `vec4 Shade()`.
     Data code;
 };

@@ -5,7 +5,12 @@
 namespace qm {
 
 View::View(Vec3 position, Quat rotation, const Mat4& projection, LayerMask layers)
-    : position(position), right(rotation * kRight), up(rotation * kUp), forward(rotation * kForward), layers(layers) {
+    : position(position),
+      right(rotation * kRight),
+      up(rotation * kUp),
+      forward(rotation * kForward),
+      layers(layers),
+      isOrthographic(projection[3][3] != 0) {
     const Quat back = glm::conjugate(rotation);
     matrix = projection * Compose(back * -position, back, kOne);
     const Mat4 rows = glm::transpose(matrix);

@@ -20,6 +20,7 @@ struct View {
     /// From the world's space to clip space.
     Mat4 matrix;
     LayerMask layers;
+    bool isOrthographic;
 
 private:
     std::array<Vec4, 6> planes;

@@ -16,6 +16,7 @@ public:
     /// Also sets the viewport.
     void Bind() const;
 
+    IVec2 Size() const { return size; }
     /// 0 before `Fit`.
     GLuint Name() const { return framebuffer.Name(); }
     /// Only without samples.

@@ -2,25 +2,132 @@
 
 #include <algorithm>
 
+#include "engine/render/Stage.h"
+#include "engine/render/StaticGeometry.h"
+#include "engine/render/gl/PostPass.h"
+
 namespace qm::gl {
+namespace {
+
+IVec2 ScreenSize() { return glm::max(App::Current().screenSize, 1); }
+
+/// The live ones with a target, or those without, in the order of drawing.
+std::vector<Camera*> Cameras(bool withTarget) {
+    std::vector<Camera*> cameras;
+    for (Camera* camera : SystemOf<Stage>().cameras.All()) {
+        if (static_cast<bool>(camera->target) != withTarget) continue;
+        cameras.insert(std::ranges::upper_bound(cameras, camera->order, {}, &Camera::order), camera);
+    }
+    return cameras;
+}
+
+}  // namespace
+
+void Pipeline::DrawTargets(const Frame& frame) {
+    device.stats = {};
+    for (const Camera* camera : Cameras(true)) DrawTarget(*camera, frame);
+}
+
+void Pipeline::DrawTarget(const Camera& camera, const Frame& frame) {
+    RenderTexture& target = *camera.target;
+    Prepare(frame.quality);
+    target.Canvas().Bind();
+    DrawCamera(camera, frame);
+    target.Resolve();
+}
 
 void Pipeline::DrawScreen(const Frame& frame) {
-    const IVec2 size = glm::max(App::Current().screenSize, 1);
-    if (output == Output::Memory) memory.Fit(size);
+    const std::vector<Camera*> cameras = Cameras(false);
+    if (cameras.empty()) {
+        BindScreen();
+        device.Clear(kBlack);
+    } else {
+        DrawCameras(cameras, frame);
+        BindScreen();
+        DrawPost(device, picture, PostSettings::Of(cameras), frame.quality);
+    }
+    for (const DrawList& overlay : frame.overlays) lists.DrawOverlay(overlay, ScreenSize());
+    if (output == Output::Memory) glFinish();  // as a swap would, so that frames do not pile up
+}
+
+void Pipeline::Prepare(const Quality& quality) {
+    device.trilinear = quality.trilinear;
+    for (StaticGeometry* geometry : SystemOf<Stage>().statics.All()) geometry->Refresh();
+    shadows.Refresh(quality.shadowMapSize);
+}
+
+void Pipeline::DrawCameras(std::span<Camera* const> cameras, const Frame& frame) {
+    Prepare(frame.quality);
+    picture.Fit(glm::max(IVec2(Vec2(ScreenSize()) * frame.renderShare), 1));
+    picture.Bind();
+    const Camera::Clear first = cameras.front()->clear;
+    if (first == Camera::Clear::Depth || first == Camera::Clear::Nothing) device.Clear(kBlack);
+    for (const Camera* camera : cameras) DrawCamera(*camera, frame);
+}
+
+void Pipeline::DrawCamera(const Camera& camera, const Frame& frame) {
+    const View view = camera.GetView();
+    const bool isFlipped = static_cast<bool>(camera.target);
+    const Mat4 flip = Compose(kZero, kNoRotation, {1, isFlipped ? -1 : 1, 1});
+    const Shot shot{view, flip * view.matrix, isFlipped, Environment::For(camera), frame.quality, Lighting(view)};
+    Gather(view, frame);
+
+    if (camera.clear != Camera::Clear::Nothing) {
+        device.Clear(camera.clear == Camera::Clear::Color ? std::optional(camera.background) : std::nullopt);
+    }
+    surfaces.Begin(queue);
+    for (const DrawItem& item : queue.Opaque()) surfaces.Draw(item, queue, shot);
+    if (camera.clear == Camera::Clear::Sky) sky.Draw(shot);
+    surfaces.Interrupt();
+    for (const DrawItem& item : queue.Blended()) {
+        if (item.list) {
+            lists.DrawInWorld(*item.list, shot.matrix);
+            surfaces.Interrupt();
+        } else {
+            surfaces.Draw(item, queue, shot);
+        }
+    }
+}
+
+void Pipeline::Gather(const View& view, const Frame& frame) {
+    const Stage& stage = SystemOf<Stage>();
+    queue.Begin(view);
+    for (StaticGeometry* geometry : stage.statics.All()) geometry->Enqueue(view, queue);
+    for (Visual* visual : stage.visuals.All()) {
+        if (view.layers.Has(visual->Owner().GetLayer())) visual->Enqueue(view, queue);
+    }
+    for (const WorldList& list : frame.worldLists) queue.AddList(list);
+    queue.Sort();
+}
+
+void Pipeline::BindScreen() {
+    if (output == Output::Memory) memory.Fit(ScreenSize());
     glBindFramebuffer(GL_FRAMEBUFFER, memory.Name());
-    glViewport(0, 0, size.x, size.y);
-    device.Clear(kBlack);
-    for (const DrawList& overlay : frame.overlays) lists.DrawOverlay(overlay, size);
-    if (output == Output::Memory) glFinish();
+    glViewport(0, 0, ScreenSize().x, ScreenSize().y);
 }
 
 Bitmap Pipeline::ReadScreen() {
-    Bitmap picture = ReadPixels(memory.Name(), glm::max(App::Current().screenSize, 1));
-    for (int y = 0; y < picture.size.y / 2; ++y) {
-        std::swap_ranges(&picture.At(0, y), &picture.At(0, y) + picture.size.x, &picture.At(0, picture.size.y - 1 - y));
+    Bitmap screen = ReadPixels(memory.Name(), ScreenSize());
+    for (int y = 0; y < screen.size.y / 2; ++y) {
+        std::swap_ranges(&screen.At(0, y), &screen.At(0, y) + screen.size.x, &screen.At(0, screen.size.y - 1 - y));
     }
-    for (Pixel& pixel : picture.pixels) pixel.a = 255;
-    return picture;
+    for (Pixel& pixel : screen.pixels) pixel.a = 255;
+    return screen;
+}
+
+void Pipeline::Warm(const Quality& quality) {
+    const View view(kZero, kNoRotation, Mat4(1), kAllLayers);
+    const Shot shot{view, view.matrix, false, Environment::Current(), quality, Lighting(view)};
+    device.trilinear = quality.trilinear;
+    picture.Fit(ScreenSize());
+    picture.Bind();
+    surfaces.Warm(shot);
+    sky.Draw(shot);
+    BindScreen();
+    const AnalogTv tube;
+    DrawPost(device, picture, {.tube = &tube}, quality);
+    DrawPost(device, picture, {}, quality);
+    glFinish();
 }
 
 }  // namespace qm::gl

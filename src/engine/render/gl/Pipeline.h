@@ -3,13 +3,14 @@
 
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/ListPass.h"
+#include "engine/render/gl/SkyPass.h"
 
 namespace qm::gl {
 
 struct Frame {
     const std::vector<DrawList>& overlays;
     const std::vector<WorldList>& worldLists;
-    int quality;
+    const Quality& quality;
     float renderShare;
 };
 
@@ -19,18 +20,34 @@ public:
 
     explicit Pipeline(Output output) : output(output) {}
 
-    void DrawTargets(const Frame&) { device.stats = {}; }
-    void DrawTarget(Camera&, const Frame&) {}
+    /// Begins a frame with the live cameras that have a target.
+    void DrawTargets(const Frame& frame);
+    void DrawTarget(const Camera& camera, const Frame& frame);
     void DrawScreen(const Frame& frame);
     Bitmap ReadScreen();
-    void Warm(int) {}
+    void Warm(const Quality& quality);
     DrawStats Stats() const { return device.stats; }
 
 private:
+    /// Brings merged geometry and its shadows up to date.
+    void Prepare(const Quality& quality);
+    void DrawCameras(std::span<Camera* const> cameras, const Frame& frame);
+    /// Into the bound framebuffer.
+    void DrawCamera(const Camera& camera, const Frame& frame);
+    void Gather(const View& view, const Frame& frame);
+    void BindScreen();
+
     Output output;
     Device device;
+    DrawQueue queue;
+    Shadows shadows{device};
+    SurfacePass surfaces{device, shadows};
+    SkyPass sky{device};
     ListPass lists{device};
-    Framebuffer memory{Framebuffer::Depth::With};
+    /// What the cameras draw into.
+    Framebuffer picture{Framebuffer::Depth::With};
+    /// Stands in for the window when there is none.
+    Framebuffer memory{Framebuffer::Depth::Without};
 };
 
 }  // namespace qm::gl

@@ -1,0 +1,153 @@
+#include "engine/render/StaticGeometry.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Stage.h"
+
+namespace qm {
+
+QM_COMPONENT(StaticGeometry);
+
+namespace {
+
+constexpr float kCellSize = 20;
+
+bool CanMerge(const MeshRenderer& renderer) {
+    const auto isOpaque = [](const Asset<Material>& material) {
+        return material && material->GetShader()->blending == Shader::Blending::Opaque;
+    };
+    return renderer.IsLive() && !renderer.movable && renderer.mesh && !renderer.Materials().empty() &&
+           std::ranges::all_of(renderer.Materials(), isOpaque);
+}
+
+/// Adds the part's vertices, in the order of their first use, and its triangles.
+void AppendPart(const Mesh& source, Mesh::Part part, const Mat4& matrix, Mesh& merged) {
+    constexpr uint32_t kUnused = ~0u;
+    const glm::mat3 normalMatrix = NormalMatrix(matrix);
+    const size_t first = merged.indices.size();
+    std::vector<uint32_t> places(source.positions.size(), kUnused);
+    for (const uint32_t index : std::span(source.indices).subspan(part.firstIndex, part.indexCount)) {
+        if (places[index] == kUnused) {
+            places[index] = static_cast<uint32_t>(merged.positions.size());
+            merged.positions.push_back(TransformPoint(matrix, source.positions[index]));
+            merged.surfaces.push_back(source.surfaces[index]);
+            merged.surfaces.back().normal = Normalized(normalMatrix * source.surfaces[index].normal);
+        }
+        merged.indices.push_back(places[index]);
+    }
+    if (!IsMirroring(matrix)) return;
+    for (size_t i = first; i < merged.indices.size(); i += 3) std::swap(merged.indices[i + 1], merged.indices[i + 2]);
+}
+
+/// The axis that a normal lies along, or zero.
+glm::ivec3 FacingOf(Vec3 normal) {
+    constexpr float kAligned = 0.99999f;
+    return glm::ivec3(glm::step(kAligned, normal) - glm::step(kAligned, -normal));
+}
+
+/// Sorts the triangles into pieces. Most of a map faces along an axis, so a view can skip the far sides of things a
+/// piece at a time, before their vertices cost anything.
+void CutIntoPieces(StaticGeometry::Batch& batch) {
+    Mesh& mesh = batch.mesh;
+    const bool twoSided = batch.material->twoSided || batch.material->GetShader()->twoSided;
+    std::map<std::array<int, 5>, std::vector<uint32_t>> groups;
+    for (auto corners = mesh.indices.begin(); corners != mesh.indices.end(); corners += 3) {
+        const Vec3 a = mesh.positions[corners[0]];
+        const Vec3 b = mesh.positions[corners[1]];
+        const Vec3 c = mesh.positions[corners[2]];
+        const Vec3 cell = (a + b + c) / (3 * kCellSize);
+        const glm::ivec3 facing = twoSided ? glm::ivec3(0) : FacingOf(Normalized(cross(b - a, c - a)));
+        std::vector<uint32_t>& group = groups[{FloorToInt(cell.x), FloorToInt(cell.z), facing.x, facing.y, facing.z}];
+        group.insert(group.end(), corners, corners + 3);
+    }
+    mesh.indices.clear();
+    for (const auto& [key, group] : groups) {
+        StaticGeometry::Piece piece{
+            .part = {static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(group.size())},
+            .facing = Vec3(key[2], key[3], key[4])};
+        for (const uint32_t index : group) piece.bounds.Add(mesh.positions[index]);
+        mesh.indices.insert(mesh.indices.end(), group.begin(), group.end());
+        batch.pieces.push_back(piece);
+    }
+    mesh.Finish();
+}
+
+bool FacesAway(const StaticGeometry::Piece& piece, const View& view) {
+    if (view.isOrthographic) return dot(piece.facing, view.forward) > 0;
+    return std::max(dot(piece.facing, view.position - piece.bounds.min),
+                    dot(piece.facing, view.position - piece.bounds.max)) < 0;
+}
+
+}  // namespace
+
+bool StaticGeometry::Member::HasChanged() const {
+    const MeshRenderer* now = renderer.Get();
+    return !now || !now->IsLive() || now->Owner().PoseVersion() != poseVersion || now->SharedMaterial() != material;
+}
+
+void StaticGeometry::Refresh() {
+    for (const Member& member : members) {
+        if (!member.HasChanged()) continue;
+        if (member.renderer) member.renderer->movable = true;
+        isMerged = false;
+    }
+    if (!isMerged) Merge();
+}
+
+void StaticGeometry::Merge() {
+    Release();
+    for (const Ref<MeshRenderer>& renderer : Owner().GetAllBelow<MeshRenderer>()) {
+        const Object& object = renderer->Owner();
+        if (!CanMerge(*renderer) || object.GetAbove<StaticGeometry>() != this) continue;
+        const std::vector<Asset<Material>>& materials = renderer->Materials();
+        for (size_t i = 0; const Mesh::Part& part : renderer->mesh->parts) {
+            Batch& batch = BatchFor(materials[std::min(i++, materials.size() - 1)], object.GetLayer());
+            AppendPart(*renderer->mesh, part, object.WorldMatrix(), batch.mesh);
+        }
+        renderer->isMerged = true;
+        members.push_back({renderer, object.PoseVersion(), materials.front()});
+    }
+    std::ranges::for_each(batches, CutIntoPieces);
+    isMerged = true;
+}
+
+void StaticGeometry::Release() {
+    for (const Member& member : std::exchange(members, {})) {
+        if (member.renderer) member.renderer->isMerged = false;
+    }
+    batches.clear();
+    isMerged = false;
+    ++SystemOf<Stage>().staticVersion;
+}
+
+StaticGeometry::Batch& StaticGeometry::BatchFor(const Asset<Material>& material, Layer layer) {
+    for (Batch& batch : batches) {
+        if (batch.layer == layer && batch.material->LooksLike(*material)) return batch;
+    }
+    return batches.emplace_back(Batch{material, layer});
+}
+
+void StaticGeometry::Enqueue(const View& view, DrawQueue& queue) {
+    for (Batch& batch : batches) {
+        if (!view.layers.Has(batch.layer)) continue;
+        for (const Piece& piece : batch.pieces) {
+            if (FacesAway(piece, view) || !view.Sees(piece.bounds)) continue;
+            queue.Add({.mesh = &batch.mesh,
+                       .part = piece.part,
+                       .material = batch.material.Get(),
+                       .bounds = piece.bounds,
+                       .layer = batch.layer});
+        }
+    }
+}
+
+void StaticGeometry::OnEnable() { SystemOf<Stage>().statics.Add(*this); }
+
+void StaticGeometry::OnDisable() {
+    SystemOf<Stage>().statics.Remove(*this);
+    Release();
+}
+
+}  // namespace qm
