@@ -132,7 +132,7 @@ int ParticleSystem::CountBirths(float seconds) {
     const auto timesInStep = [&](float moment) { return timesBy(moment, time) - (fresh ? 0 : timesBy(moment, from)); };
     int births = burst * timesInStep(0);
     float end = duration;
-    for (const Vec2 later : bursts) {
+    for (const Vec2& later : bursts) {
         births += RoundToInt(later.y) * timesInStep(later.x);
         end = std::max(end, later.x);
     }

@@ -46,6 +46,7 @@ public:
 
     /// After a `Play`, when this system and all below it have finished. Deactivation does not raise it.
     Signal<> stopped;
+    WhenDone whenDone = WhenDone::Stay;
     /// While off, time runs on but nothing is born.
     bool emits = true;
     /// Cleared by a graphic that paints the particles on a canvas instead.
@@ -80,7 +81,6 @@ private:
     bool loop = false;
     bool playOnEnable = true;
     bool unscaledTime = false;
-    WhenDone whenDone = WhenDone::Stay;
     float rate = 0;
     int burst = 0;
     std::vector<Vec2> bursts;  // seconds and count

@@ -43,7 +43,9 @@ TEST_F(ParticleTest, QuadsFollowSpaceScaleAndFacing) {
         {"space: World", {0, 0, 0}, {2, 2, 0}},
         {"space: Local, sizeOverLife: {keys: [[0, 1], [1, 3]]}", {5, 0, 0}, {4, 4, 0}},
         {"facing: Flat, emitter: {axis: [0, 1, 0]}", {0, 0, 0}, {2, 0, 2}},
-        {"facing: Stretched, stretch: 1, speed: 3, emitter: {shape: Cone, angle: 0, axis: [0, 1, 0]}", {0, 3, 0}, {2, 8, 0}},
+        {"facing: Stretched, stretch: 1, speed: 3, emitter: {shape: Cone, angle: 0, axis: [0, 1, 0]}",
+         {0, 3, 0},
+         {2, 8, 0}},
     };
     for (const auto& [fields, center, size] : cases) {
         ParticleSystem& system = Emit(Format("burst: 1, {}", fields));
