@@ -27,6 +27,7 @@ void main() {
 uniform sampler2D uTexture;
 uniform sampler2D uMask;
 uniform vec4 uMaskArea;
+uniform float uGrey;
 out vec4 oColor;
 
 void main() {
@@ -40,5 +41,6 @@ void main() {
     texel *= inside * texture(uMask, mix(uMaskArea.xy, uMaskArea.zw, vInMask)).a;
 #endif
     oColor = texel * vColor;
+    oColor.rgb = mix(oColor.rgb, vec3(dot(oColor.rgb, vec3(0.3, 0.59, 0.11))), uGrey);
 }
 #endif

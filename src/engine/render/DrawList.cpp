@@ -49,7 +49,7 @@ void DrawList::AddRect(const Asset<Texture>& texture, const Area& area, Color co
 void DrawList::Cover(size_t first, const Asset<Texture>& texture, Blend blend) {
     if (first == geometry.indices.size()) return;
     const Style style{texture, blend, clips.empty() ? std::nullopt : std::optional(clips.back()),
-                      masks.empty() ? std::nullopt : std::optional(masks.back())};
+                      masks.empty() ? std::nullopt : std::optional(masks.back()), grey};
     if (batches.empty() || batches.back().style != style) batches.push_back({style, static_cast<uint32_t>(first)});
     batches.back().indexCount += static_cast<uint32_t>(geometry.indices.size() - first);
 }
@@ -61,6 +61,7 @@ void DrawList::Clear() {
     batches.clear();
     clips.clear();
     masks.clear();
+    grey = false;
 }
 
 }  // namespace qm

@@ -29,7 +29,7 @@ struct Geometry {
     std::vector<uint32_t> indices;
 };
 
-/// Neighbours with the same texture, blend, clip and mask become one batch. An empty texture is plain white.
+/// Neighbours with the same style become one batch. An empty texture is plain white.
 class DrawList {
 public:
     /// A picture whose alpha multiplies what is drawn. Nothing is drawn beyond its edges.
@@ -50,6 +50,7 @@ public:
         Blend blend = Blend::Normal;
         std::optional<Area> clip;
         std::optional<Mask> mask;
+        bool grey = false;
 
         bool operator==(const Style&) const = default;
     };
@@ -73,6 +74,9 @@ public:
     void PushMask(Mask mask) { masks.push_back(std::move(mask)); }
     void PopMask() { masks.pop_back(); }
 
+    /// Whether what follows is drained of its colour.
+    void SetGrey(bool value) { grey = value; }
+
     void Clear();
     bool IsEmpty() const { return batches.empty(); }
     const Geometry& GetGeometry() const { return geometry; }
@@ -86,6 +90,7 @@ private:
     std::vector<Batch> batches;
     std::vector<Area> clips;
     std::vector<Mask> masks;
+    bool grey = false;
 };
 
 }  // namespace qm

@@ -5,8 +5,7 @@ namespace {
 
 constexpr float kLookSeconds = 0.07f;
 constexpr float kPressedShade = 0.78f;
-constexpr float kDisabledShade = 0.62f;
-constexpr float kHoverGlow = 0.22f;
+constexpr float kDisabledShade = 0.7f;
 
 Color Shade(float shade) { return {shade, shade, shade, 1}; }
 
@@ -19,17 +18,18 @@ void Control::Describe(Fields<Control>& fields) {
     fields.Add("interactable", &Control::interactable);
     fields.Add("face", &Control::face);
     fields.Add("pressScale", &Control::pressScale);
+    fields.Add("hoverGlow", &Control::hoverGlow);
 }
 
 void Control::Affect(UiState& state) const {
     if (!interactable) {
         state.tint = state.tint * Shade(kDisabledShade);
-        state.grey = 1;
+        state.grey = true;
         return;
     }
     if (hoverLook > 0) {
         state.lit = (face ? face : Get<Graphic>()).Get();
-        state.glow = kHoverGlow * hoverLook * (1 - pressLook);
+        state.glow = hoverGlow * hoverLook * (1 - pressLook);
     }
     if (pressLook > 0) {
         const float scale = Lerp(1.f, pressScale, pressLook);

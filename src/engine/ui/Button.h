@@ -34,6 +34,8 @@ protected:
 private:
     /// Its own graphic, unless given.
     Ref<Graphic> face;
+    /// How much of its own light the face gains; a bright one needs less.
+    float hoverGlow = 0.45f;
     int presses = 0;
     int hovers = 0;
     // Each eases between 0 and 1.

@@ -29,6 +29,8 @@ public:
 
     /// When off, the pointer passes through to what lies behind.
     bool takesHits = true;
+    /// Drains it of its colour.
+    bool grey = false;
 
 private:
     Color color = kWhite;

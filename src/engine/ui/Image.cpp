@@ -54,20 +54,36 @@ void ForEachFilledPart(const Image& image, const Area& area, const auto& paint) 
     if (sweep > 180) paint(Wedge(area.Center(), from + 180, from + sweep));
 }
 
+Area FittedInto(const Area& area, Vec2 shape) {
+    const Vec2 room = area.Size() / shape;
+    const Vec2 half = shape * std::min(room.x, room.y) * 0.5f;
+    return {area.Center() - half, area.Center() + half};
+}
+
 /// The four lines across each axis that divide an image into nine, in its own space and as fractions of the sprite.
 struct Slices {
-    Slices(const Area& area, const Sprite* sprite, float borderScale)
+    Slices(const Area& area, const Image& image)
         : at{area.min, area.min, area.max, area.max}, inSprite{Vec2(0), Vec2(0), Vec2(1), Vec2(1)} {
-        if (!sprite || !sprite->HasBorder()) return;
-        const Vec2 low(sprite->border.left, sprite->border.bottom);
-        const Vec2 high(sprite->border.right, sprite->border.top);
+        const Asset<Sprite>& sprite = image.GetSprite();
+        if (sprite && sprite->HasBorder()) {
+            KeepBorder(area, *sprite, image.borderScale);
+        } else if (sprite && image.crop) {
+            const Area kept = FittedInto({Vec2(0), sprite->size}, area.Size());
+            inSprite[1] = kept.min / sprite->size;
+            inSprite[2] = kept.max / sprite->size;
+        }
+    }
+
+    void KeepBorder(const Area& area, const Sprite& sprite, float borderScale) {
+        const Vec2 low(sprite.border.left, sprite.border.bottom);
+        const Vec2 high(sprite.border.right, sprite.border.top);
         // Borders that have no room shrink alike on both axes, so that corners keep their shape.
         const Vec2 room = area.Size() / glm::max(low + high, 1e-3f);
         const float scale = std::min({borderScale, room.x, room.y});
         at[1] += low * scale;
         at[2] -= high * scale;
-        inSprite[1] = low / sprite->size;
-        inSprite[2] = 1.f - high / sprite->size;
+        inSprite[1] = low / sprite.size;
+        inSprite[2] = 1.f - high / sprite.size;
     }
 
     static Area Piece(const std::array<Vec2, 4>& lines, int x, int y) {
@@ -108,12 +124,6 @@ void PaintPiece(Painter& painter, const Image& image, const Area& whole, const A
     });
 }
 
-Area FittedInto(const Area& area, Vec2 shape) {
-    const Vec2 room = area.Size() / shape;
-    const Vec2 half = shape * std::min(room.x, room.y) * 0.5f;
-    return {area.Center() - half, area.Center() + half};
-}
-
 }  // namespace
 
 QM_COMPONENT(Image);
@@ -126,6 +136,7 @@ void Image::Describe(Fields<Image>& fields) {
     fields.Add("fillFrom", &Image::fillFrom);
     fields.Add("fillAngle", &Image::fillAngle);
     fields.Add("keepAspect", &Image::keepAspect);
+    fields.Add("crop", &Image::crop);
     fields.Add("borderScale", &Image::borderScale);
     fields.Add("gradient", &Image::gradient);
     fields.Add("sideways", &Image::sideways);
@@ -151,15 +162,14 @@ Area Image::ShownIn(const Area& area) const { return keepAspect && sprite ? Fitt
 bool Image::Covers(const Area& area, Vec2 point) const {
     if (hitAlpha <= 0 || !sprite) return true;
     const Area shown = ShownIn(area);
-    return shown.Contains(point) &&
-           sprite->AlphaAt(Slices(shown, sprite.Get(), borderScale).SpritePointAt(point)) >= hitAlpha;
+    return shown.Contains(point) && sprite->AlphaAt(Slices(shown, *this).SpritePointAt(point)) >= hitAlpha;
 }
 
 void Image::Paint(Painter& painter) const {
     if (fill <= 0) return;
     const Area shown = ShownIn(painter.GetArea());
     const Area whole{painter.Snapped(shown.min), painter.Snapped(shown.max)};
-    const Slices slices(whole, sprite.Get(), borderScale);
+    const Slices slices(whole, *this);
     painter.Use(sprite ? sprite->texture : nullptr, additive ? Blend::Additive : Blend::Normal);
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {

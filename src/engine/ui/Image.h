@@ -31,6 +31,8 @@ public:
     float fillAngle = 0;
     /// Keeps the sprite's shape, centred in the rectangle.
     bool keepAspect = false;
+    /// Keeps the sprite's shape too, but fills the rectangle and cuts off what is left over.
+    bool crop = false;
     /// A factor on the width of a sliced sprite's border.
     float borderScale = 1;
     /// The colour at the bottom, or at the right when `sideways`; the image's own colour is at the other end.

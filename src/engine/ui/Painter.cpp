@@ -1,25 +1,19 @@
 #include "engine/ui/Painter.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 
 namespace qm {
-namespace {
 
-Color Drained(Color color, float amount) {
-    const float brightness = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-    return Lerp(color, Color{brightness, brightness, brightness, color.a}, amount);
-}
-
-}  // namespace
-
-Painter::Painter(DrawList& list, const Object& object, const UiState& state)
+Painter::Painter(DrawList& list, const Graphic& graphic, const UiState& state)
     : list(list),
       state(state),
       onScreen(state.root->space == CanvasSpace::Screen),
-      matrix(ToList(object)),
-      pixelScale(onScreen ? std::abs(object.Scale().y) : 1) {
+      matrix(ToList(graphic.Owner())),
+      pixelScale(onScreen ? std::abs(graphic.Owner().Scale().y) : 1) {
     if (state.clip != UiState().clip) list.PushClip(state.clip);
+    list.SetGrey(state.grey || graphic.grey);
     if (state.mask) PushMask(*state.mask);
 }
 
@@ -68,7 +62,7 @@ void Painter::Use(Asset<Texture> value, Blend how) {
 }
 
 DrawVertex Painter::Convert(const PaintVertex& vertex) const {
-    Color color = (state.grey > 0 ? Drained(vertex.color, state.grey) : vertex.color) * state.tint;
+    Color color = vertex.color * state.tint;
     if (glow > 0) color.a *= glow;
     return {TransformPoint(matrix, Vec3(vertex.position, 0)), vertex.uv, Pixel::From(color)};
 }

@@ -16,7 +16,7 @@ struct PaintVertex {
 class Painter {
 public:
     /// The list is in pixels for a screen canvas, and in the root's own space for one in the world.
-    Painter(DrawList& list, const Object& object, const UiState& state);
+    Painter(DrawList& list, const Graphic& graphic, const UiState& state);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;

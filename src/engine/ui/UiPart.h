@@ -23,8 +23,7 @@ struct UiState {
 
     // These change the picture alone.
     Color tint = kWhite;
-    /// From 0 to 1: how much colour is drained.
-    float grey = 0;
+    bool grey = false;
     /// A world position is drawn at `position * zoom + shift`.
     float zoom = 1;
     Vec2 shift;

@@ -13,7 +13,7 @@ DrawList Paint(const std::vector<Ref<Canvas>>& roots) {
     DrawList list;
     for (const ShownGraphic& item : CollectGraphics(roots)) {
         if (item.graphic->Alpha() <= 0) continue;
-        Painter painter(list, item.graphic->Owner(), item.state);
+        Painter painter(list, *item.graphic, item.state);
         item.graphic->Guard("Paint", [&] {
             item.graphic->Paint(painter);
             if (item.state.lit != item.graphic || item.state.glow <= 0) return;

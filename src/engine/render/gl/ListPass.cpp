@@ -54,6 +54,7 @@ void ListPass::UseProgram(const DrawList::Style& style, const Mat4& matrix) {
                                                            static_cast<bool>(style.texture), style.mask.has_value()));
     program.Set("uMatrix", matrix);
     program.Set("uCoverage", style.blend == Blend::Additive ? 0.f : 1.f);
+    program.Set("uGrey", style.grey ? 1.f : 0.f);
     if (style.texture) device.BindTexture(0, *style.texture, style.texture->wrap);
     if (style.mask) ApplyMask(program, *style.mask);
 }
