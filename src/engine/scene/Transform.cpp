@@ -39,6 +39,7 @@ void Transform::SetParentSpace(Transform* space) {
 void Transform::Invalidate() {
     if (stale) return;  // then so is everything below
     stale = true;
+    for (PoseWatcher* watcher : watchers) watcher->OnPoseStale();
     InvalidateChildren();
 }
 

@@ -6,6 +6,16 @@
 
 namespace qm {
 
+/// For what mirrors many poses, of which few change: it is told instead of comparing versions.
+class PoseWatcher {
+public:
+    /// Comes once, in the middle of the change, and again only after the world pose has been read. Just take a note.
+    virtual void OnPoseStale() = 0;
+
+protected:
+    ~PoseWatcher() = default;
+};
+
 class Transform : public Tracked {
 public:
     Vec3 LocalPosition() const { return localPosition; }
@@ -45,6 +55,8 @@ public:
     Vec3 ToLocal(Vec3 worldPoint) const;
     /// Differs from any earlier reading once this or an ancestor has moved.
     uint32_t PoseVersion() const { return Resolved().version; }
+    void Watch(PoseWatcher& watcher) { watchers.push_back(&watcher); }
+    void Unwatch(PoseWatcher& watcher) { std::erase(watchers, &watcher); }
 
 protected:
     void SetParentSpace(Transform* space);
@@ -72,6 +84,7 @@ private:
     Vec3 localScale = kOne;
     mutable WorldPose world;
     mutable bool stale = true;
+    std::vector<PoseWatcher*> watchers;
 };
 
 }  // namespace qm

@@ -1,0 +1,82 @@
+#include "engine/physics/detail/Simulation.h"
+
+#include <algorithm>
+
+namespace qm::physics {
+namespace {
+
+constexpr Vec3 kWorldHalfSize{4000, 4000, 4000};
+constexpr unsigned kMostSolids = 32'768;
+constexpr float kTouchingGap = 0.005f;
+/// Metres a second. A slower body comes to rest instead of hopping.
+constexpr float kSlowestBounce = 1;
+
+bool IsSimulated(const Collider& collider) {
+    const Ref<RigidBody> body = collider.Body();
+    return body && body->IsLive() && !body->IsKinematic();
+}
+
+Collider& PartOf(const Solid& solid, int index) {
+    return *solid.Parts()[index >= 0 && index < std::ssize(solid.Parts()) ? index : 0].collider;
+}
+
+}  // namespace
+
+bool Simulation::Dispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
+    return btCollisionDispatcher::needsCollision(a, b) && Solid::Of(*a).CanCollideWith(Solid::Of(*b));
+}
+
+Simulation::Simulation()
+    : dispatcher(&configuration),
+      broadphase(ToBullet(-kWorldHalfSize), ToBullet(kWorldHalfSize), kMostSolids, nullptr, true),
+      world(&dispatcher, &broadphase, &solver, &configuration) {
+    world.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
+    world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;  // being pushed out of a wall adds no speed
+}
+
+void Simulation::Step(Space& space, std::vector<Touch>& touches) {
+    std::erase_if(bodies, [](const auto& body) { return !body->IsWanted(); });
+    int substeps = 0;
+    for (const auto& body : bodies) {
+        body->Load();
+        substeps = std::max(substeps, body->SubstepsNeeded());
+    }
+    GatherFixtures(space);
+    for (int i = 0; i < substeps; ++i) {
+        for (const auto& body : bodies) body->NoteVelocity();
+        world.stepSimulation(Time::kFixedStep / static_cast<float>(substeps), 0);
+        CollectContacts(touches);
+    }
+    for (const auto& body : bodies) body->Store();
+}
+
+void Simulation::GatherFixtures(Space& space) {
+    auto before = std::exchange(fixtures, {});
+    for (const auto& body : bodies) {
+        if (body->Parts().empty()) continue;
+        for (const Proxy* proxy : space.Near(body->Reach(), {})) {
+            if (fixtures.contains(proxy->serial) || IsSimulated(proxy->collider)) continue;
+            if (!body->Parts()[0].collider->CanCollideWith(proxy->collider) && body->Parts().size() == 1) continue;
+            std::unique_ptr<Fixture> fixture = std::move(before[proxy->serial]);
+            if (!fixture || !fixture->Follow(*proxy)) fixture = std::make_unique<Fixture>(world, *proxy);
+            fixtures[proxy->serial] = std::move(fixture);
+        }
+    }
+}
+
+void Simulation::CollectContacts(std::vector<Touch>& touches) const {
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        for (int j = 0; j < manifold.getNumContacts(); ++j) {
+            const btManifoldPoint& point = manifold.getContactPoint(j);
+            if (point.getDistance() > kTouchingGap && point.getAppliedImpulse() == 0) continue;
+            const Solid& a = Solid::Of(*manifold.getBody0());
+            const Solid& b = Solid::Of(*manifold.getBody1());
+            touches.emplace_back(PartOf(a, point.m_index0), PartOf(b, point.m_index1),
+                                 Contact{FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB),
+                                         b.velocityBefore - a.velocityBefore});
+        }
+    }
+}
+
+}  // namespace qm::physics
