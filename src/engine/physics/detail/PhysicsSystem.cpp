@@ -5,10 +5,10 @@ namespace qm::physics {
 void PhysicsSystem::Run(Phase phase) {
     if (phase == Phase::Sweep) touches.EndDead();
     if (phase != Phase::Physics) return;
-    std::vector<Touch> found;
+    std::set<Touch> found;
     if (simulation) simulation->Step(space, found);
     FindTriggerTouches(space, found);
-    touches.Report(std::move(found));
+    touches.Report(found);
 }
 
 Simulation& PhysicsSystem::GetSimulation() {

@@ -70,17 +70,17 @@ std::shared_ptr<Shape> HullOf(std::vector<Triangle> faces) {
     std::vector<Vec3> corners;
     Vec3 middle;
     for (const Triangle& face : faces) {
-        for (const Vec3 corner : {face.a, face.b, face.c}) {
+        for (const Vec3& corner : {face.a, face.b, face.c}) {
             if (std::ranges::find(corners, corner) == corners.end()) corners.push_back(corner);
         }
     }
-    for (const Vec3 corner : corners) middle += corner / static_cast<float>(corners.size());
+    for (const Vec3& corner : corners) middle += corner / static_cast<float>(corners.size());
     for (Triangle& face : faces) {
         if (dot(face.Normal(), face.a - middle) < 0) std::swap(face.b, face.c);
     }
     auto hull = std::make_unique<btConvexHullShape>();
     hull->setMargin(kMargin);
-    for (const Vec3 corner : corners) hull->addPoint(ToBullet(corner), false);
+    for (const Vec3& corner : corners) hull->addPoint(ToBullet(corner), false);
     hull->recalcLocalAabb();
     return std::make_shared<Polyhedron>(std::move(hull), std::move(faces));
 }
@@ -194,8 +194,8 @@ std::shared_ptr<Shape> Shape::Capsule(float radius, float height, int axis) {
 std::shared_ptr<Shape> Shape::HullAround(const std::vector<Vec3>& points) {
     // Each point becomes a tiny tetrahedron, so that a flat mesh has an inside too.
     std::vector<Vec3> cloud;
-    for (const Vec3 point : points) {
-        for (const Vec3 spread : {kOne, Vec3(1, -1, -1), Vec3(-1, 1, -1), Vec3(-1, -1, 1)})
+    for (const Vec3& point : points) {
+        for (const Vec3& spread : {kOne, Vec3(1, -1, -1), Vec3(-1, 1, -1), Vec3(-1, -1, 1)})
             cloud.push_back(point + spread * kMargin);
     }
     btConvexHullComputer hull;

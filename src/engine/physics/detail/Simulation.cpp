@@ -34,7 +34,7 @@ Simulation::Simulation()
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;  // being pushed out of a wall adds no speed
 }
 
-void Simulation::Step(Space& space, std::vector<Touch>& touches) {
+void Simulation::Step(Space& space, std::set<Touch>& touches) {
     std::erase_if(bodies, [](const auto& body) { return !body->IsWanted(); });
     int substeps = 0;
     for (const auto& body : bodies) {
@@ -64,7 +64,7 @@ void Simulation::GatherFixtures(Space& space) {
     }
 }
 
-void Simulation::CollectContacts(std::vector<Touch>& touches) const {
+void Simulation::CollectContacts(std::set<Touch>& touches) const {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
@@ -72,7 +72,7 @@ void Simulation::CollectContacts(std::vector<Touch>& touches) const {
             if (point.getDistance() > kTouchingGap && point.getAppliedImpulse() == 0) continue;
             const Solid& a = Solid::Of(*manifold.getBody0());
             const Solid& b = Solid::Of(*manifold.getBody1());
-            touches.emplace_back(PartOf(a, point.m_index0), PartOf(b, point.m_index1),
+            touches.emplace(PartOf(a, point.m_index0), PartOf(b, point.m_index1),
                                  Contact{FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB),
                                          b.velocityBefore - a.velocityBefore});
         }

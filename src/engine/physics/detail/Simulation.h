@@ -14,7 +14,7 @@ public:
 
     void Add(RigidBody& body) { bodies.push_back(std::make_unique<Body>(world, body)); }
     /// Adds the contacts of this fixed step to `touches`.
-    void Step(Space& space, std::vector<Touch>& touches);
+    void Step(Space& space, std::set<Touch>& touches);
 
 private:
     struct Dispatcher final : btCollisionDispatcher {
@@ -23,7 +23,7 @@ private:
     };
 
     void GatherFixtures(Space& space);
-    void CollectContacts(std::vector<Touch>& touches) const;
+    void CollectContacts(std::set<Touch>& touches) const;
 
     btDefaultCollisionConfiguration configuration;
     Dispatcher dispatcher;

@@ -52,10 +52,6 @@ void TellBoth(const Touch& touch, Stage stage) {
     TellSide(*touch.second, *touch.first, touch.contact ? std::optional(Reversed(*touch.contact)) : std::nullopt, stage);
 }
 
-bool Holds(const std::vector<Touch>& sorted, const Touch& touch) {
-    return std::ranges::binary_search(sorted, touch.key, {}, &Touch::key);
-}
-
 }  // namespace
 
 Touch::Touch(Collider& one, Collider& other, std::optional<Contact> how) : first(one), second(other), contact(how) {
@@ -66,7 +62,7 @@ Touch::Touch(Collider& one, Collider& other, std::optional<Contact> how) : first
     key = {Proxy::Of(*first).serial, Proxy::Of(*second).serial, contact.has_value()};
 }
 
-void FindTriggerTouches(Space& space, std::vector<Touch>& touches) {
+void FindTriggerTouches(Space& space, std::set<Touch>& touches) {
     for (Proxy* trigger : space.All()) {
         Collider& own = trigger->collider;
         if (!own.IsTrigger() || own.IsHitBox() || !trigger->Refreshed().shape || !trigger->shape->Convex()) continue;
@@ -75,32 +71,29 @@ void FindTriggerTouches(Space& space, std::vector<Touch>& touches) {
             if (other == trigger || !(isMobile || IsMobile(*other))) continue;
             if (!own.CanCollideWith(other->collider) || AreOneThing(own, other->collider)) continue;
             if (Overlaps(*trigger->shape->Convex(), trigger->pose, trigger->bounds, *other))
-                touches.emplace_back(own, other->collider);
+                touches.emplace(own, other->collider);
         }
     }
 }
 
-void Touches::Report(std::vector<Touch> touches) {
-    std::ranges::stable_sort(touches, {}, &Touch::key);
-    touches.erase(std::ranges::unique(touches, {}, &Touch::key).begin(), touches.end());
-    const std::vector<Touch> before = std::exchange(current, {});
+void Touches::Report(const std::set<Touch>& touches) {
+    const std::set<Touch> before = std::exchange(current, {});
     for (const Touch& touch : before) {
-        if (!Holds(touches, touch)) TellBoth(touch, kExit);
+        if (!touches.contains(touch)) TellBoth(touch, kExit);
     }
     for (const Touch& touch : touches) {
         // An earlier hook may have switched one of them off: then it neither enters nor, later, leaves.
-        const bool isKnown = Holds(before, touch);
+        const bool isKnown = before.contains(touch);
         const bool isLive = IsLive(touch);
-        if (isKnown || isLive) current.push_back(touch);
+        if (isKnown || isLive) current.insert(touch);
         if (isLive) TellBoth(touch, isKnown ? kStay : kEnter);
     }
 }
 
 void Touches::EndDead() {
-    if (std::ranges::all_of(current, IsLive)) return;
-    const auto dead = std::ranges::stable_partition(current, IsLive);
-    const std::vector<Touch> ended(dead.begin(), dead.end());
-    current.erase(dead.begin(), dead.end());
+    std::vector<Touch> ended;
+    std::ranges::remove_copy_if(current, std::back_inserter(ended), IsLive);
+    for (const Touch& touch : ended) current.erase(touch);
     for (const Touch& touch : ended) TellBoth(touch, kExit);
 }
 

@@ -1,6 +1,8 @@
 // Turns the pairs that touch in each fixed step into the enter, stay and exit hooks.
 #pragma once
 
+#include <set>
+
 #include "engine/physics/detail/Space.h"
 
 namespace qm::physics {
@@ -15,6 +17,7 @@ struct Contact {
 struct Touch {
     /// Without a contact, one of them is a trigger.
     Touch(Collider& one, Collider& other, std::optional<Contact> contact = {});
+    bool operator<(const Touch& other) const { return key < other.key; }
 
     Ref<Collider> first;
     Ref<Collider> second;
@@ -24,17 +27,16 @@ struct Touch {
 };
 
 /// Adds what is inside each trigger. Scenery is not news to a trigger that stands still.
-void FindTriggerTouches(Space& space, std::vector<Touch>& touches);
+void FindTriggerTouches(Space& space, std::set<Touch>& touches);
 
 class Touches {
 public:
-    /// Of several for one pair, the first counts.
-    void Report(std::vector<Touch> touches);
+    void Report(const std::set<Touch>& touches);
     /// Ends the touches of colliders that are no longer live, while they can still be named.
     void EndDead();
 
 private:
-    std::vector<Touch> current;
+    std::set<Touch> current;
 };
 
 }  // namespace qm::physics

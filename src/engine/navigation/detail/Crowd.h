@@ -1,0 +1,25 @@
+// Detour's crowd on a mesh: it steers its members along their paths and keeps them apart.
+#pragma once
+
+#include <DetourCrowd.h>
+
+#include "engine/navigation/detail/NavMesh.h"
+
+namespace qm::navigation {
+
+class Crowd {
+public:
+    explicit Crowd(const NavSurface& surface);
+
+    /// Null when the crowd is full.
+    dtCrowdAgent* Join(Vec3 position);
+    void Leave(dtCrowdAgent*& member);
+    void Step(float seconds) { detour.update(seconds, nullptr); }
+
+    NavMesh mesh;
+
+private:
+    dtCrowd detour;
+};
+
+}  // namespace qm::navigation
