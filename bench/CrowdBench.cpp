@@ -57,7 +57,8 @@ void FrameWithThirtyAgents(benchmark::State& state) {
     quarry.SetPosition({0, 0, 8});
     quarry.Add<CharacterMover>().SetCenter(kUp);
     quarry.Add<Quarry>();
-    for (int i = 0; i < 30; ++i) Spawn("Crowd/Runner", {i % 10 * 2 - 9, 0, -12 - i / 10 * 2}).Add<Chaser>().quarry = quarry;
+    for (int i = 0; i < 30; ++i)
+        Spawn("Crowd/Runner", {i % 10 * 2 - 9, 0, -12 - i / 10 * 2}).Add<Chaser>().quarry = quarry;
     world.Step(Time::kFixedStep);
     for (auto _ : state) world.Step(Time::kFixedStep);
 }

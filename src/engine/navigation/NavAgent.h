@@ -17,7 +17,7 @@ public:
     NavAgent();
     ~NavAgent() override;
 
-    /// The path is found later in this frame or in the next. False, and ignored, while the agent is off.
+    /// The path is found later, as a rule within a frame. False, and ignored, while the agent is off.
     bool SetDestination(Vec3 point);
     /// Where its path ends, which is as near as it can get to what was asked. Without a path, where it is.
     Vec3 Destination() const;
@@ -27,7 +27,7 @@ public:
     float RemainingDistance() const;
     void ResetPath();
 
-    /// How it moved in the last frame.
+    /// How it moved over the ground in the last frame, without height.
     Vec3 Velocity() const;
     bool IsOnMesh() const;
     /// Puts it there, at rest and without a path.

@@ -1,8 +1,7 @@
-#include "engine/navigation/Navigation.h"
-
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/navigation/Navigation.h"
 #include "support/WorldTest.h"
 
 namespace qm::test {
@@ -41,6 +40,7 @@ protected:
         for (int i = 0; i < 30; ++i) runners.emplace_back(Runner({i % 10 * 2 - 9, 0, -12 - i / 10 * 2}));
         for (int frame = 0; frame < 1000; ++frame) {
             for (const Ref<NavAgent>& runner : runners) {
+                EXPECT_LT(length(runner->Velocity()) * Time::kFixedStep, 0.3f) << "a leap";
                 runner->speed = 5;
                 Rest(*runner, distance(Where(*runner), target) < 2.5f);
                 runner->SetDestination(target);
@@ -183,6 +183,12 @@ TEST_F(Yard, AnAgentGetsPastOneThatStandsInItsWay) {
     EXPECT_GT(Where(agent).x, 3);
 }
 
+TEST_F(Yard, AgentsSpawnedOnOneSpotSpreadOut) {
+    const std::array agents{&Runner({0, 0, -20}), &Runner({0, 0, -20}), &Runner({0, 0, -20})};
+    Pass(1);
+    for (int i = 0; i < 3; ++i) EXPECT_GT(distance(Where(*agents[i]), Where(*agents[(i + 1) % 3])), 0.7f);
+}
+
 TEST_F(Yard, WithoutAMeshAgentsAreHarmless) {
     NavAgent& agent = Runner({0, 0, -20});
     agent.SetDestination({9, 0, -20});
@@ -193,7 +199,8 @@ TEST_F(Yard, WithoutAMeshAgentsAreHarmless) {
     Runner(kZero).SetDestination(kOne);
     EXPECT_EQ(LongestLeap(agent, 0.5f), 0);
     EXPECT_FALSE(agent.IsOnMesh());
-    EXPECT_FALSE(Navigation::Trace(kZero, kOne) || Navigation::NearestPoint(kZero) || Navigation::CanReach(kZero, kOne));
+    EXPECT_FALSE(Navigation::Trace(kZero, kOne) || Navigation::NearestPoint(kZero) ||
+                 Navigation::CanReach(kZero, kOne));
 }
 
 }  // namespace

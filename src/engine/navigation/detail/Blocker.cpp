@@ -12,10 +12,12 @@ Footprint BoxFootprint(const NavObstacle& obstacle, const Object& object) {
     // Models may lie on their backs, so whichever axis is the most level leads.
     std::array<Vec3, 3> arms;
     for (int axis = 0; axis < 3; ++axis) arms[axis] = Vec3(object.WorldMatrix()[axis]) * obstacle.size[axis] / 2.f;
-    const Vec3 level = Normalized(Flat(std::ranges::min(arms, {}, [](Vec3 arm) { return std::abs(Normalized(arm).y); })));
+    const Vec3 level =
+        Normalized(Flat(std::ranges::min(arms, {}, [](Vec3 arm) { return std::abs(Normalized(arm).y); })));
     Footprint footprint{.center = object.ToWorld(obstacle.center), .forward = level == kZero ? kForward : level};
     const Vec3 across = cross(kUp, footprint.forward);
-    for (const Vec3& arm : arms) footprint.halfSize += glm::abs(Vec3(dot(arm, footprint.forward), arm.y, dot(arm, across)));
+    for (const Vec3& arm : arms)
+        footprint.halfSize += glm::abs(Vec3(dot(arm, footprint.forward), arm.y, dot(arm, across)));
     return footprint;
 }
 

@@ -25,6 +25,11 @@ dtCrowdAgent* Crowd::Join(Vec3 position) {
     return detour.getEditableAgent(detour.addAgent(&position.x, &params));
 }
 
+void Crowd::Step(float seconds) {
+    detour.update(seconds, nullptr);
+    hasFailedSearch = false;
+}
+
 void Crowd::Leave(dtCrowdAgent*& member) {
     if (member) detour.removeAgent(static_cast<int>(std::exchange(member, nullptr) - detour.getAgent(0)));
 }

@@ -14,12 +14,16 @@ public:
     /// Null when the crowd is full.
     dtCrowdAgent* Join(Vec3 position);
     void Leave(dtCrowdAgent*& member);
-    void Step(float seconds) { detour.update(seconds, nullptr); }
+    void Step(float seconds);
+    /// A search that fails visits the whole mesh. After one, the others wait for the next frame.
+    bool MaySearch() const { return !hasFailedSearch; }
+    void NoteFailedSearch() { hasFailedSearch = true; }
 
     NavMesh mesh;
 
 private:
     dtCrowd detour;
+    bool hasFailedSearch = false;
 };
 
 }  // namespace qm::navigation

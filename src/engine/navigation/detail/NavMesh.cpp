@@ -15,7 +15,8 @@ constexpr int kSearchNodes = 4096;
 constexpr float kOutlineError = 1;
 
 void Require(dtStatus status) {
-    if (dtStatusFailed(status)) throw std::runtime_error(Format("the navigation mesh failed with status {:#x}", status));
+    if (dtStatusFailed(status))
+        throw std::runtime_error(Format("the navigation mesh failed with status {:#x}", status));
 }
 
 /// The polygons of one sheet.
@@ -25,7 +26,8 @@ public:
         dtTileCacheLayerHeader header{};
         header.width = header.height = kTileCells;
         std::array<uint8_t, Sheet::kCells> regions;
-        dtTileCacheLayer layer{&header, 0, sheet.heights.data(), sheet.areas.data(), sheet.links.data(), regions.data()};
+        dtTileCacheLayer layer{&header,       0, sheet.heights.data(), sheet.areas.data(), sheet.links.data(),
+                               regions.data()};
         Require(dtBuildTileCacheRegions(&memory, layer, climb));
         Require(dtBuildTileCacheContours(&memory, layer, climb, kOutlineError, contours));
         Require(dtBuildTileCachePolyMesh(&memory, contours, polygons));
@@ -64,7 +66,10 @@ NavMesh::NavMesh(const NavSurface& surface) : ground(surface) {
     for (int tile = 0; tile < ground.TileCount(); ++tile) sheets += ground.Sheets(tile).size();
     const int mostTiles = static_cast<int>(std::bit_ceil(sheets));
     const dtNavMeshParams params{{ground.origin.x, ground.origin.y, ground.origin.z},
-                                 kTileSize, kTileSize, mostTiles, std::min((1 << kNumberBits) / mostTiles, 1024)};
+                                 kTileSize,
+                                 kTileSize,
+                                 mostTiles,
+                                 std::min((1 << kNumberBits) / mostTiles, 1024)};
     Require(detour.init(&params));
     Require(query.init(&detour, kSearchNodes));
     for (int tile = 0; tile < ground.TileCount(); ++tile) BuildTile(tile);
@@ -106,7 +111,8 @@ void NavMesh::BuildTile(int tile) {
     const IVec2 place = ground.TilePlace(tile);
     int storey = 0;
     for (const Sheet& sheet : ground.Sheets(tile)) {
-        if (const dtTileRef old = detour.getTileRefAt(place.x, place.y, storey)) detour.removeTile(old, nullptr, nullptr);
+        if (const dtTileRef old = detour.getTileRefAt(place.x, place.y, storey))
+            detour.removeTile(old, nullptr, nullptr);
         AddSheet(sheet, place, storey++);
     }
 }
@@ -171,8 +177,15 @@ std::optional<Spot> NavMesh::Nearest(Vec3 point) const {
 Route NavMesh::FindRoute(Spot from, Spot to) const {
     Route route{std::vector<dtPolyRef>(Route::kMostPolys, from.poly), to.point};
     int count = 0;
-    query.findPath(from.poly, to.poly, &from.point.x, &to.point.x, &filter, route.polys.data(), &count,
-                   Route::kMostPolys);
+    // The search goes by the middles of edges, and would bend a straight way around the corners of tiles.
+    float fraction = 0;
+    Vec3 normal;
+    query.raycast(from.poly, &from.point.x, &to.point.x, &filter, &fraction, &normal.x, route.polys.data(), &count,
+                  Route::kMostPolys);
+    if (count == 0 || route.polys[count - 1] != to.poly) {
+        query.findPath(from.poly, to.poly, &from.point.x, &to.point.x, &filter, route.polys.data(), &count,
+                       Route::kMostPolys);
+    }
     route.polys.resize(std::max(count, 1));
     if (route.polys.back() != to.poly) query.closestPointOnPoly(route.polys.back(), &to.point.x, &route.end.x, nullptr);
     return route;
@@ -181,8 +194,8 @@ Route NavMesh::FindRoute(Spot from, Spot to) const {
 std::vector<Vec3> NavMesh::Corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polys) const {
     std::vector<Vec3> corners(polys.size() + 2);
     int count = 0;
-    query.findStraightPath(&from.x, &to.x, polys.data(), static_cast<int>(polys.size()), &corners[0].x, nullptr, nullptr,
-                           &count, static_cast<int>(corners.size()));
+    query.findStraightPath(&from.x, &to.x, polys.data(), static_cast<int>(polys.size()), &corners[0].x, nullptr,
+                           nullptr, &count, static_cast<int>(corners.size()));
     corners.resize(count);
     return corners;
 }

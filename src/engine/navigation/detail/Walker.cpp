@@ -9,7 +9,7 @@ namespace {
 
 /// A destination that has moved further gets a new search instead of a longer path.
 constexpr float kLongestDrift = 3;
-/// A search that fails visits the whole mesh, so it is not repeated for a small change, nor sooner.
+// A search that failed is repeated for a change this large, or after this long.
 constexpr float kRetryDrift = 1;
 constexpr float kRetrySeconds = 1;
 constexpr float kWatchSeconds = 1;
@@ -18,6 +18,8 @@ constexpr float kLeastProgress = 0.15f;
 /// How far within the stopping distance it aims.
 constexpr float kStopMargin = 0.1f;
 constexpr float kNeighbourRange = 2;
+/// By its neighbours, in one frame.
+constexpr float kLongestShove = 0.15f;
 // Metres a second, back onto the mesh.
 constexpr float kGlideSpeed = 3;
 constexpr float kSinkSpeed = 8;
@@ -29,7 +31,13 @@ bool Walker::FindFooting(Crowd& joined) {
     if (!member || agent.Owner().Position() != leftAt) return Place();
     NavMesh& mesh = crowd->mesh;
     if (std::exchange(checkedRevision, mesh.Revision()) == mesh.Revision()) return true;
-    return member->corridor.isValid(Route::kMostPolys, &mesh.query, &mesh.filter) || Place();
+    dtPathCorridor& corridor = member->corridor;
+    if (corridor.isValid(Route::kMostPolys, &mesh.query, &mesh.filter)) return true;
+    if (!corridor.isValid(1, &mesh.query, &mesh.filter)) return Place();
+    corridor.trimInvalidPath(corridor.getFirstPoly(), member->npos, &mesh.query, &mesh.filter);
+    AimAtCorridorEnd();
+    mustSearch |= plan && plan->isComplete;  // one that falls short is due again soon enough
+    return true;
 }
 
 bool Walker::Place() {
@@ -41,14 +49,29 @@ bool Walker::Place() {
         Leave();
         return false;
     }
-    member->state = DT_CROWDAGENT_STATE_WALKING;
-    member->corridor.reset(spot->poly, &spot->point.x);
-    member->boundary.reset();
-    std::copy_n(&spot->point.x, 3, member->npos);
+    StandAt(*spot);
     footing = crowd->mesh.OnGround(spot->point);
     stray = leftAt - footing;
-    mustSearch = true;
     return true;
+}
+
+void Walker::StandAt(Spot spot) {
+    member->state = DT_CROWDAGENT_STATE_WALKING;
+    member->corridor.reset(spot.poly, &spot.point.x);
+    member->boundary.reset();
+    std::copy_n(&spot.point.x, 3, member->npos);
+    AimAtCorridorEnd();
+    mustSearch = true;
+}
+
+// Detour takes a tile's edge that is open in part for open all along, and flings to the opening whoever is pressed
+// against the rest.
+void Walker::UndoLeap() {
+    const float stride = length(ToVec3(member->vel)) * Time::Delta();
+    const Vec3 way = Flat(MeshPosition() - footing);
+    if (length(way) <= stride + kLongestShove) return;
+    const Vec3 meant = footing + Flat(ToVec3(member->vel)) * Time::Delta() + Normalized(way) * kLongestShove / 2.f;
+    if (const std::optional<Spot> spot = crowd->mesh.Nearest(meant)) StandAt(*spot);
 }
 
 void Walker::Leave() {
@@ -80,7 +103,7 @@ void Walker::UpdatePlan() {
                                 distance(plan->end, footing) > kLongestDrift;
         mustSearch |= !plan->isComplete && plan->age > kRetrySeconds && mayImprove;
     }
-    if (!mustSearch && !IsPending()) return;
+    if ((!mustSearch && !IsPending()) || !crowd->MaySearch()) return;
     const std::optional<Spot> goal = crowd->mesh.Nearest(*request);
     if (!goal) return DropPlan();
     if (mustSearch || !Retarget(*goal)) Search(*goal);
@@ -91,7 +114,7 @@ bool Walker::Retarget(Spot goal) {
     dtPathCorridor& corridor = member->corridor;
     corridor.moveTargetPosition(&goal.point.x, &crowd->mesh.query, &crowd->mesh.filter);
     if (corridor.getLastPoly() != goal.poly) return false;
-    Follow(ToVec3(corridor.getTarget()));
+    Follow();
     return true;
 }
 
@@ -100,15 +123,21 @@ void Walker::Search(Spot goal) {
     member->corridor.setCorridor(&route.end.x, route.polys.data(), static_cast<int>(route.polys.size()));
     plan = {.searched = *request, .isComplete = route.polys.back() == goal.poly, .revision = crowd->mesh.Revision()};
     mustSearch = false;
-    Follow(route.end);
+    if (!plan->isComplete) crowd->NoteFailedSearch();
+    Follow();
 }
 
-void Walker::Follow(Vec3 end) {
+void Walker::Follow() {
     plan->request = *request;
-    plan->end = crowd->mesh.OnGround(end);
+    plan->end = crowd->mesh.OnGround(ToVec3(member->corridor.getTarget()));
+    AimAtCorridorEnd();
+}
+
+// With any other target the crowd would start a search of its own.
+void Walker::AimAtCorridorEnd() {
     member->targetState = DT_CROWDAGENT_TARGET_VALID;
     member->targetRef = member->corridor.getLastPoly();
-    std::copy_n(&end.x, 3, member->targetPos);
+    std::copy_n(member->corridor.getTarget(), 3, member->targetPos);
 }
 
 void Walker::DropPlan() {
@@ -135,8 +164,17 @@ void Walker::WatchProgress(float speedLimit) {
     mustSearch |= isPushy;
 }
 
+// The crowd finds no direction in which to part two members that rest on the very same spot.
+void Walker::StepOffNeighbour() {
+    if (member->nneis == 0 || member->neis[0].dist > 1e-6f) return;
+    const Vec3 aside = Euler(0, 137.5f * static_cast<float>(member->neis[0].idx), 0) * kForward * 0.01f;
+    member->npos[0] += aside.x;
+    member->npos[2] += aside.z;
+}
+
 void Walker::BeforeStep() {
     if (!member) return;
+    StepOffNeighbour();
     UpdatePlan();
     dtCrowdAgentParams& params = member->params;
     params.radius = std::max(agent.radius, 0.05f);
@@ -145,7 +183,7 @@ void Walker::BeforeStep() {
     params.maxSpeed = SpeedLimit();
     params.collisionQueryRange = kNeighbourRange + params.radius;
     params.pathOptimizationRange = 12;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS;
     if (params.maxSpeed == 0) params.updateFlags = 0;
     if (params.maxSpeed > 0 && member->nneis > 0 && !isPushy) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     WatchProgress(params.maxSpeed);
@@ -153,11 +191,12 @@ void Walker::BeforeStep() {
 
 void Walker::AfterStep() {
     if (!member) return;
+    UndoLeap();
     const Vec3 before = footing;
     const float glide = std::max(kGlideSpeed, agent.speed) * Time::Delta();
     stray = MoveTowards(Flat(stray), kZero, glide) + kUp * MoveTowards(stray.y, 0, kSinkSpeed * Time::Delta());
     Show();
-    velocity = (footing - before) / Time::Delta();
+    velocity = Flat(footing - before) / Time::Delta();
 
     Object& object = agent.Owner();
     const Vec3 heading = Flat(ToVec3(member->vel));
@@ -173,7 +212,10 @@ void Walker::Shift(Vec3 offset) {
 }
 
 void Walker::Show() {
+    const Vec3 before = footing;
     if (Flat(MeshPosition()) != Flat(footing)) footing = crowd->mesh.OnGround(MeshPosition());
+    const bool isStep = std::abs(footing.y - before.y) > 2 * length(Flat(footing - before)) + 0.01f;
+    if (isStep) stray.y += before.y - footing.y;  // it is then taken over a few frames
     agent.Owner().SetPosition(footing + stray);
     leftAt = agent.Owner().Position();
 }

@@ -39,10 +39,14 @@ private:
     };
 
     bool Place();
+    void StandAt(Spot spot);
+    void UndoLeap();
+    void StepOffNeighbour();
     void UpdatePlan();
     bool Retarget(Spot goal);
     void Search(Spot goal);
-    void Follow(Vec3 end);
+    void Follow();
+    void AimAtCorridorEnd();
     void DropPlan();
     float SpeedLimit() const;
     void WatchProgress(float speedLimit);

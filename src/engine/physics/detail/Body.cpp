@@ -5,17 +5,18 @@
 namespace qm::physics {
 namespace {
 
-constexpr int kMostSubsteps = 32;
+// Bullet's own sweep does not serve compound shapes and swallows the bounce, so fast bodies take short steps instead.
+constexpr int kMostSubsteps = 128;
+constexpr float kShortestSubstep = 0.02f;  // metres
 
 }  // namespace
 
+bool Solid::CanCollideWith(const Collider& other) const {
+    return std::ranges::any_of(parts, [&](const Part& part) { return part.collider->CanCollideWith(other); });
+}
+
 bool Solid::CanCollideWith(const Solid& other) const {
-    for (const Part& own : parts) {
-        for (const Part& part : other.parts) {
-            if (own.collider && part.collider && own.collider->CanCollideWith(*part.collider)) return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(other.parts, [&](const Part& part) { return CanCollideWith(*part.collider); });
 }
 
 void Solid::Enter(btCollisionShape& shape, float mass, const Pose& pose) {
@@ -88,10 +89,6 @@ void Body::Assemble() {
     }
     Enter(*compound, component->Mass(), pose);
     bullet->setActivationState(DISABLE_DEACTIVATION);  // what it rests on may move or vanish unannounced
-    if (parts.empty()) return;
-    // Bullet's own sweep swallows the bounce, so it only steps in where the substeps run out.
-    bullet->setCcdMotionThreshold(1.5f * thickness);
-    bullet->setCcdSweptSphereRadius(0.9f * thickness);
 }
 
 void Body::Load() {
@@ -130,6 +127,8 @@ Bounds Body::Reach() const {
     return Grown({FromBullet(min), FromBullet(max)}, Travel() + 0.25f);
 }
 
-int Body::SubstepsNeeded() const { return Clamp(CeilToInt(Travel() / thickness), 1, kMostSubsteps); }
+int Body::SubstepsNeeded() const {
+    return Clamp(CeilToInt(Travel() / std::max(thickness, kShortestSubstep)), 1, kMostSubsteps);
+}
 
 }  // namespace qm::physics

@@ -24,7 +24,9 @@ public:
     ~Solid() { Leave(); }
 
     const std::vector<Part>& Parts() const { return parts; }
+    bool CanCollideWith(const Collider& other) const;
     bool CanCollideWith(const Solid& other) const;
+
     /// Before the last substep.
     Vec3 velocityBefore;
 
@@ -50,6 +52,7 @@ public:
     Body(btDynamicsWorld& world, RigidBody& component);
     ~Body();
 
+    bool Is(const Ref<RigidBody>& other) const { return component == other; }
     bool IsWanted() const { return component && component->IsLive() && !component->IsKinematic(); }
     /// Takes over the component's and the object's state, and applies this step's drag and forces.
     void Load();

@@ -36,7 +36,8 @@ void CollectPieces(const Proxy& proxy, const Bounds& bounds, std::vector<Piece>&
     struct Collector final : btTriangleCallback {
         Collector(const Proxy& proxy, std::vector<Piece>& pieces) : proxy(proxy), pieces(pieces) {}
         void processTriangle(btVector3* corners, int, int) override {
-            pieces.push_back({&proxy, Triangle{FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])}});
+            pieces.push_back(
+                {&proxy, Triangle{FromBullet(corners[0]), FromBullet(corners[1]), FromBullet(corners[2])}});
         }
         const Proxy& proxy;
         std::vector<Piece>& pieces;

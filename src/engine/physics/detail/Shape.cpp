@@ -181,7 +181,8 @@ std::shared_ptr<Shape> Shape::Box(Vec3 size) {
 }
 
 std::shared_ptr<Shape> Shape::Ramp(Vec3 size) {
-    for (int axis = 0; axis < 3; ++axis) size[axis] = std::copysign(std::max(std::abs(size[axis]), kThinnest), size[axis]);
+    for (int axis = 0; axis < 3; ++axis)
+        size[axis] = std::copysign(std::max(std::abs(size[axis]), kThinnest), size[axis]);
     return HullOf(BetweenCorners(
         size / 2.f, {{0, 1, 5}, {0, 5, 4}, {4, 5, 7}, {4, 7, 6}, {0, 6, 7}, {0, 7, 1}, {0, 4, 6}, {1, 7, 5}}));
 }

@@ -11,10 +11,7 @@ constexpr float kTouchingGap = 0.005f;
 /// Metres a second. A slower body comes to rest instead of hopping.
 constexpr float kSlowestBounce = 1;
 
-bool IsSimulated(const Collider& collider) {
-    const Ref<RigidBody> body = collider.Body();
-    return body && body->IsLive() && !body->IsKinematic();
-}
+bool IsSimulated(const Ref<RigidBody>& body) { return body && body->IsLive() && !body->IsKinematic(); }
 
 Collider& PartOf(const Solid& solid, int index) {
     return *solid.Parts()[index >= 0 && index < std::ssize(solid.Parts()) ? index : 0].collider;
@@ -36,12 +33,9 @@ Simulation::Simulation()
 
 void Simulation::Step(Space& space, std::set<Touch>& touches) {
     std::erase_if(bodies, [](const auto& body) { return !body->IsWanted(); });
-    int substeps = 0;
-    for (const auto& body : bodies) {
-        body->Load();
-        substeps = std::max(substeps, body->SubstepsNeeded());
-    }
-    GatherFixtures(space);
+    for (const auto& body : bodies) body->Load();
+    const int substeps = GatherFixtures(space);
+    if (bodies.empty()) return;
     for (int i = 0; i < substeps; ++i) {
         for (const auto& body : bodies) body->NoteVelocity();
         world.stepSimulation(Time::kFixedStep / static_cast<float>(substeps), 0);
@@ -50,18 +44,22 @@ void Simulation::Step(Space& space, std::set<Touch>& touches) {
     for (const auto& body : bodies) body->Store();
 }
 
-void Simulation::GatherFixtures(Space& space) {
+int Simulation::GatherFixtures(Space& space) {
+    int substeps = 1;
     auto before = std::exchange(fixtures, {});
     for (const auto& body : bodies) {
         if (body->Parts().empty()) continue;
         for (const Proxy* proxy : space.Near(body->Reach(), {})) {
-            if (fixtures.contains(proxy->serial) || IsSimulated(proxy->collider)) continue;
-            if (!body->Parts()[0].collider->CanCollideWith(proxy->collider) && body->Parts().size() == 1) continue;
+            const Ref<RigidBody> owner = proxy->collider.Body();
+            if (body->Is(owner) || !body->CanCollideWith(proxy->collider)) continue;
+            substeps = std::max(substeps, body->SubstepsNeeded());
+            if (fixtures.contains(proxy->serial) || IsSimulated(owner)) continue;
             std::unique_ptr<Fixture> fixture = std::move(before[proxy->serial]);
             if (!fixture || !fixture->Follow(*proxy)) fixture = std::make_unique<Fixture>(world, *proxy);
             fixtures[proxy->serial] = std::move(fixture);
         }
     }
+    return substeps;
 }
 
 void Simulation::CollectContacts(std::set<Touch>& touches) const {
@@ -73,8 +71,8 @@ void Simulation::CollectContacts(std::set<Touch>& touches) const {
             const Solid& a = Solid::Of(*manifold.getBody0());
             const Solid& b = Solid::Of(*manifold.getBody1());
             touches.emplace(PartOf(a, point.m_index0), PartOf(b, point.m_index1),
-                                 Contact{FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB),
-                                         b.velocityBefore - a.velocityBefore});
+                            Contact{FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB),
+                                    b.velocityBefore - a.velocityBefore});
         }
     }
 }

@@ -22,7 +22,8 @@ private:
         bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override;
     };
 
-    void GatherFixtures(Space& space);
+    /// Gives the number of substeps that what is near calls for.
+    int GatherFixtures(Space& space);
     void CollectContacts(std::set<Touch>& touches) const;
 
     btDefaultCollisionConfiguration configuration;

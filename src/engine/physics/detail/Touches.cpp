@@ -25,7 +25,9 @@ bool AreOneThing(const Collider& a, const Collider& b) {
     return &a.Owner() == &b.Owner() || (a.Body() && a.Body() == b.Body());
 }
 
-bool IsLive(const Touch& touch) { return touch.first && touch.second && touch.first->IsLive() && touch.second->IsLive(); }
+bool IsLive(const Touch& touch) {
+    return touch.first && touch.second && touch.first->IsLive() && touch.second->IsLive();
+}
 
 void Tell(const Object& object, Collider& other, const std::optional<Contact>& contact, Stage stage) {
     for (int i = 0, count = object.ComponentCount(); i < count; ++i) {
@@ -49,7 +51,8 @@ void TellSide(const Collider& own, Collider& other, const std::optional<Contact>
 void TellBoth(const Touch& touch, Stage stage) {
     if (!touch.first || !touch.second) return;
     TellSide(*touch.first, *touch.second, touch.contact, stage);
-    TellSide(*touch.second, *touch.first, touch.contact ? std::optional(Reversed(*touch.contact)) : std::nullopt, stage);
+    TellSide(*touch.second, *touch.first, touch.contact ? std::optional(Reversed(*touch.contact)) : std::nullopt,
+             stage);
 }
 
 }  // namespace

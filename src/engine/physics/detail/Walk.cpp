@@ -27,7 +27,8 @@ Walk::Walk(const CharacterMover& mover, float reach)
     const Bounds around = Grown(own, 2 * reach + stepHeight + 0.1f);
     for (const Proxy* proxy : SystemOf<PhysicsSystem>().space.Near(around, {})) {
         const Collider& other = proxy->collider;
-        if (!other.Owner().IsWithin(mover.Owner()) && mover.CanCollideWith(other)) CollectPieces(*proxy, around, pieces);
+        if (!other.Owner().IsWithin(mover.Owner()) && mover.CanCollideWith(other))
+            CollectPieces(*proxy, around, pieces);
     }
 }
 
@@ -122,8 +123,8 @@ std::optional<float> Walk::Fall(float depth) {
         if (!hit) break;
         const Vec3 normal = hit->gap.normal;
         // Two steep sides that face each other hold it as well as a floor does.
-        const bool isWedged = lastNormal && dot(Flat(normal), Flat(*lastNormal)) < 0 &&
-                              IsGentle(Normalized(normal + *lastNormal));
+        const bool isWedged =
+            lastNormal && dot(Flat(normal), Flat(*lastNormal)) < 0 && IsGentle(Normalized(normal + *lastNormal));
         if (isWedged || CanStandOn(*hit)) return hit->gap.point.y;
         motion = Along(motion * (1 - hit->fraction), normal);
         lastNormal = normal;
