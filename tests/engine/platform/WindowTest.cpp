@@ -1,5 +1,7 @@
 #include <csignal>
 
+#include <dlfcn.h>
+#include <link.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,11 +50,21 @@ private:
     pid_t server;
 };
 
+/// What a driver keeps in its globals would look like a leak once the driver is unloaded.
+void KeepLibrariesLoaded() {
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 std::vector<std::string> seen;
 
 /// Operates the window from outside, and after each act waits for its effect rather than for time to pass.
 class WindowOperator : public Component {
-    void Start() override { StartRoutine(Operate()); }
+    void Start() override {
+KeepLibrariesLoaded();
+StartRoutine(Operate());
+}
     void OnAppPause(bool paused) override {
         seen.emplace_back(paused ? "paused" : "resumed");
         if (paused) Do("windowfocus $w");
