@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     program.add_option("SCRIPT", script, "A file, or - for standard input")->required();
     program.add_option("--seed", launch.seed, "Of every random number")->type_name("N")->capture_default_str();
     program.add_option("--size", size, "Of the screen")->type_name("WxH")->capture_default_str();
-    program.add_flag("!--no-video", options.video, "Never draw");
+    program.add_flag_callback("--no-video", [&] { options.video = false; }, "Never draw");
     program.add_option("--data-dir", launch.dataFolder, "In place of a temporary data folder")->type_name("DIR");
     program.add_option("--content", launch.contentFolders, "A further resource root")
         ->check(CLI::ExistingDirectory)

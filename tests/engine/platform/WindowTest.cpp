@@ -62,9 +62,9 @@ std::vector<std::string> seen;
 /// Operates the window from outside, and after each act waits for its effect rather than for time to pass.
 class WindowOperator : public Component {
     void Start() override {
-KeepLibrariesLoaded();
-StartRoutine(Operate());
-}
+        KeepLibrariesLoaded();
+        StartRoutine(Operate());
+    }
     void OnAppPause(bool paused) override {
         seen.emplace_back(paused ? "paused" : "resumed");
         if (paused) Do("windowfocus $w");
