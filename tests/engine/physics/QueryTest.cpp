@@ -70,7 +70,8 @@ TEST_F(Queries, SeeABoneWhereItIsNowAndObeyMasksAndTheTriggerFlag) {
 TEST_F(Queries, OverlapsAreExactAndComeInTheOrderOfEnabling) {
     std::vector<Ref<Collider>> expected;
     for (int i = 0; i < 100; ++i) {
-        const Vec3 position{i * 7 % 10 - 4.5f, 20, i / 10 - 4.5f};
+        const int row = i / 10;
+        const Vec3 position{i * 7 % 10 - 4.5f, 20, row - 4.5f};
         const Ref<Collider> ball = At(position, "SphereCollider: {radius: 0.25}").Get<Collider>();
         if (length(Flat(position)) < 3.25f) expected.push_back(ball);
     }
