@@ -1,0 +1,25 @@
+// The display names that bots carry, and the ten rivals that a save draws from them once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+
+namespace qm {
+
+/// 847 short player-like names in a fixed, nearly alphabetical order.
+const std::vector<std::string>& BotNamePool();
+
+/// The rivals of a save: three lists of one length, entry k describing rival k.
+struct RivalLists {
+    std::vector<std::string>& names;
+    std::vector<int>& avatars;    // 1 to 24
+    std::vector<int>& countries;  // 1 to 42
+};
+
+/// Draws ten rivals unless there are names already. Each comes from its own tenth of the pool, so the pool's last
+/// few names (those past ten whole tenths) are never a rival.
+void DrawRivals(const std::vector<std::string>& pool, RivalLists rivals, RandomSource& random);
+
+}  // namespace qm
