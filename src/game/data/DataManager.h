@@ -6,9 +6,15 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/scene/Routine.h"
 #include "game/framework/MonoSingleton.h"
 
 namespace qm {
+
+struct Sprite;
+class Texture;
+template <class T>
+class Asset;
 
 /// One row of a table: its cells by column name, and where it was written.
 struct TableRow {
@@ -42,6 +48,12 @@ public:
             }
         }
     }
+
+    /// Reads every "*.png" icon of the folder, made when missing, into the data hub under its gun's name, a file a
+    /// frame; then the hub has finished loading. The hub runs it as its own routine.
+    static Routine CreateSpriteDic(std::string path);
+    /// A sprite of the whole texture.
+    static Asset<Sprite> ChangeToSprite(Asset<Texture> texture);
 
 private:
     static void SetCell(const Field& field, void* record, const DataTable& table, const TableRow& row,
