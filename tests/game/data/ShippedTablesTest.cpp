@@ -55,11 +55,14 @@ std::vector<int> OneTo(int count) {
     return ids;
 }
 
+/// A piece's one stat: the other three are 0.
+float SlotStat(const EquipData& piece) { return piece.Defence + piece.Health + piece.MoveSpeed + piece.Damage; }
+
 using ShippedTables = WorldTest;
 
 TEST_F(ShippedTables, GunsClimbWithTheirStarsAndFitTheStoreBars) {
     const auto guns = Rows<GunData>();
-    EXPECT_THAT(Column(guns, &GunData::ID), ElementsAreArray(OneTo(36)));
+    ASSERT_THAT(Column(guns, &GunData::ID), ElementsAreArray(OneTo(36)));
     EXPECT_TRUE(Unique(Column(guns, &GunData::GunName)));
 
     std::map<int, std::vector<const GunData*>> byStar;
@@ -107,17 +110,13 @@ TEST_F(ShippedTables, GunsClimbWithTheirStarsAndFitTheStoreBars) {
 TEST_F(ShippedTables, EquipmentAndWeaponPartsHaveFivePiecesPerSlot) {
     const auto equipment = Rows<EquipData>();
     ASSERT_EQ(equipment.size(), 30u);
-    EXPECT_THAT(Column(equipment, &EquipData::ID), ElementsAreArray(OneTo(30)));
+    ASSERT_THAT(Column(equipment, &EquipData::ID), ElementsAreArray(OneTo(30)));
     for (const EquipData& piece : equipment) {
         const int star = (piece.ID - 1) % 5 + 1;
         EXPECT_EQ(piece.Name, EnumName(piece.EquipEnum) + std::to_string(star));
         EXPECT_EQ(piece.Star, star) << piece.Name;
         EXPECT_EQ(static_cast<int>(piece.EquipEnum), (piece.ID - 1) / 5) << piece.Name;
-        const float stats = piece.Defence + piece.Health + piece.MoveSpeed + piece.Damage;
-        EXPECT_GT(stats, 0.f) << piece.Name;
-        if (star > 1)
-            EXPECT_GT(stats, equipment[piece.ID - 2].Defence + equipment[piece.ID - 2].Health +
-                                 equipment[piece.ID - 2].MoveSpeed + equipment[piece.ID - 2].Damage);
+        EXPECT_GT(SlotStat(piece), star > 1 ? SlotStat(equipment[piece.ID - 2]) : 0.f) << piece.Name;
     }
 
     const auto parts = Rows<WeaponEquipData>();
