@@ -101,7 +101,8 @@ TEST_F(Tables, AMalformedTableNamesItselfAndTheLine) {
              Case{"Id,Weight\n1,\n", "Probe.csv:2"},        // an empty number
              Case{"Id,Weight\n1,0.5kg\n", "Probe.csv:2"},   // a unit after the number
              Case{"Id,Name\n1.5,a\n", "Probe.csv:2"},       // a fraction in a whole-number column
-             Case{"Id,Kind\n1,Shotgun\n", "Probe.csv:2"},   // no such value
+             Case{"Id,Kind\n1,Shotgun\n", "Probe.csv:2"},   // a name in another case
+             Case{"Id,Kind\n1,5\n", "Probe.csv:2"},         // a number that no value has
          }) {
         EXPECT_THAT(Refusal(text), HasSubstr(where)) << text;
     }
