@@ -70,7 +70,6 @@ void MediumManager::Awake() {
 }
 
 void MediumManager::Start() {
-    save = &SaveData::Instance();
     IsLoadFinished = false;
     IsShowRotatePanel = false;
     isFirstCollectChickenEquip = IsLaterDay(Save().CollectDateTime, DateTime::Now());
@@ -201,7 +200,9 @@ std::string MediumManager::GetLocalText(const std::string& id) const {
     if (id.empty()) return {};
     const auto row = std::ranges::find(m_languageData, id, &LanguageData::Id);
     if (row == m_languageData.end()) return {};
-    return TextIn(*row, static_cast<int>(Save().SystemData.value().Language));
+    // Labels may ask before the save is brought up to date.
+    const std::optional<SystemData>& settings = Save().SystemData;
+    return TextIn(*row, settings ? settings->Language : SystemData().Language);
 }
 
 std::string MediumManager::RemoveNotNumber(std::string_view text) { return qm::RemoveNotNumber(text); }

@@ -199,11 +199,11 @@ protected:
 
 private:
     void LoadTables();
-    SaveData& Save() const { return *save; }
+    static SaveData& Save() { return SaveData::Instance(); }
     // Present once the save is up to date.
-    PlayerData& Player() const { return save->PlayerData.value(); }
-    OrderedMap<int, SaveGunData>& Guns() const { return save->SaveGunDataDic.value(); }
-    OrderedMap<int, SaveSkillData>& Skills() const { return save->SaveSkillDataDic.value(); }
+    static PlayerData& Player() { return Save().PlayerData.value(); }
+    static OrderedMap<int, SaveGunData>& Guns() { return Save().SaveGunDataDic.value(); }
+    static OrderedMap<int, SaveSkillData>& Skills() { return Save().SaveSkillDataDic.value(); }
     const GunData* FindGun(int id) const;
     const SkillData* FindSkill(int id) const;
     const GunData& GunRow(int id) const;
@@ -230,7 +230,6 @@ private:
     std::vector<IOSEventData> m_iosEventDatas;
     std::map<std::string, Asset<Sprite>> m_gunSpriteDic;
     std::map<std::string, Asset<SpriteAtlas>> m_spriteAtlasDic;
-    SaveData* save = nullptr;
 
     bool CanAsk = true;
     float AskTime = 1;  // seconds

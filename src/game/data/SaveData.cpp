@@ -33,6 +33,7 @@ SaveData Recover(const std::string& path, const std::exception& error) {
 
 SaveData Load() {
     const std::string path = GameDefines::SAVEDATA_FILENAME();
+    GameDefines::SaveKey();  // a key that cannot be had is no fault of the file
     try {
         if (std::optional<SaveData> save = IOHelper::GetData<SaveData>(path)) return std::move(*save);
     } catch (const std::exception& error) {

@@ -188,6 +188,13 @@ TEST_F(SaveKey, WithoutASettingOneIsMadeOnceAndKeptWhereOnlyTheUserCanReadIt) {
     EXPECT_EQ(GameDefines::SaveKey(), kKey) << "the setting comes first";
 }
 
+TEST_F(SaveKey, ABrokenKeyFileIsNoReasonToSetTheSaveAside) {
+    Files::Write(dataFolder / "save.key", "cut short");
+    Files::Write(dataFolder / "Data/Save", "whatever it holds");
+    EXPECT_THAT(ErrorOf([] { SaveData::Instance(); }), HasSubstr("save.key: the save key must be 32"));
+    EXPECT_THAT(Files::List(dataFolder / "Data"), ElementsAre("Save"));
+}
+
 TEST_F(SaveKey, KeysAreSettingsThatAreNeverShown) {
     EXPECT_EQ(GameDefines::AdAppKey(), "4a2f9e3b");
     const std::string wrongSave = ErrorOf([] { const Settings settings({{"save_key", "secret but short"}}); });
