@@ -54,6 +54,16 @@ DataTable DataManager::ParseTable(std::string_view text, std::string_view file) 
     return table;
 }
 
+std::vector<std::string> DataManager::LoadLines(std::string_view path) {
+    std::string text = Resources::Require<TextFile>(path)->text;
+    std::erase(text, '\r');
+    std::vector<std::string> lines;
+    for (const std::string_view line : Split(text, '\n')) {
+        if (!line.empty()) lines.emplace_back(line);
+    }
+    return lines;
+}
+
 void DataManager::SetCell(const Field& field, void* record, const DataTable& table, const TableRow& row,
                           const std::string& column, const std::string& cell) {
     try {

@@ -34,6 +34,8 @@ public:
     static DataTable LoadData(std::string_view tableName);
     /// Parses the text of a table; `file` is only for messages.
     static DataTable ParseTable(std::string_view text, std::string_view file);
+    /// The non-empty lines of a text resource, such as the bots' names at "Datas/BotNames".
+    static std::vector<std::string> LoadLines(std::string_view path);
 
     /// Appends one record per row of the table named after T, in row order. A cell that does not convert to its
     /// field throws; columns that T lacks are ignored, and fields that the table lacks keep their defaults.

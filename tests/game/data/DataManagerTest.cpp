@@ -99,9 +99,10 @@ TEST_F(Tables, AMalformedTableNamesItselfAndTheLine) {
              Case{"Id,Name,Id\n1,a,2\n", "Probe.csv:1"},    // the same column twice
              Case{"Id,Name\n1,a\n2,b,c\n", "Probe.csv:3"},  // more cells than columns
              Case{"Id,Weight\n1,\n", "Probe.csv:2"},        // an empty number
-             Case{"Id,Weight\n1,0,5\n", "Probe.csv:2"},     // a comma for a point
+             Case{"Id,Weight\n1,0.5kg\n", "Probe.csv:2"},   // a unit after the number
              Case{"Id,Name\n1.5,a\n", "Probe.csv:2"},       // a fraction in a whole-number column
-             Case{"Id,Kind\n1,Shotgun\n", "Probe.csv:2"},   // no such value
+             Case{"Id,Kind\n1,Shotgun\n", "Probe.csv:2"},   // a name in another case
+             Case{"Id,Kind\n1,5\n", "Probe.csv:2"},         // a number that no value has
          }) {
         EXPECT_THAT(Refusal(text), HasSubstr(where)) << text;
     }
