@@ -5,9 +5,9 @@
 #include "engine/platform/Ports.h"
 #include "engine/scene/App.h"
 #include "engine/scene/Time.h"
-#include "game/data/BotNames.h"
 #include "game/data/DataManager.h"
 #include "game/data/HubRules.h"
+#include "game/data/Rivals.h"
 #include "game/data/SaveMigration.h"
 #include "game/data/ShopCatalogue.h"
 #include "game/data/StatFormulas.h"
@@ -55,10 +55,9 @@ void MediumManager::Describe(Fields<MediumManager>& fields) {
     fields.Add("ColorInfo", &MediumManager::ColorInfo);
 }
 
-MediumManager::MediumManager() : array_Name(BotNamePool()) {}
-
 void MediumManager::Awake() {
     MonoSingleton::Awake();
+    array_Name = DataManager::LoadLines("Datas/BotNames");
     Social& social = *Ports::Current().social;
     if (social.IsInitialized()) {
         social.ActivateApp();

@@ -58,7 +58,6 @@ struct PropColors {
 class MediumManager : public MonoSingleton<MediumManager> {
 public:
     static void Describe(Fields<MediumManager>& fields);
-    MediumManager();
 
     // Lookups. The lists are the hub's own.
     const std::vector<GunData>& GetGunDatas() const { return m_gunDatas; }
@@ -139,6 +138,7 @@ public:
     std::vector<std::vector<std::string>> zombieTypeList;
 
     // Settings and constants.
+    /// The bots' names, in a fixed order.
     std::vector<std::string> array_Name;
     int CountryCount = 0;
     int AvatarCount = 0;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/data/BotNames.h"
+#include "game/data/Rivals.h"
 
 namespace qm {
 namespace {

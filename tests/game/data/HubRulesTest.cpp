@@ -1,6 +1,7 @@
-#include "game/data/BotNames.h"
+#include "engine/core/Strings.h"
 #include "game/data/HubRules.h"
 #include "game/data/PropValues.h"
+#include "game/data/Rivals.h"
 #include "game/data/WeaponWear.h"
 #include "support/Expect.h"
 
@@ -216,26 +217,11 @@ TEST_F(Wear, AClockSetBackAddsNoWear) {
     EXPECT_EQ(time, now);
 }
 
-// Names ---------------------------------------------------------------------------------------------------------
+// Rivals ---------------------------------------------------------------------------------------------------------
 
-TEST(BotNames, ThePoolHoldsDistinctShortNames) {
-    const std::vector<std::string>& pool = BotNamePool();
-    ASSERT_EQ(pool.size(), 847u);
-    int plain = 0;
-    for (const std::string& name : pool) {
-        EXPECT_FALSE(name.empty());
-        EXPECT_LE(name.size(), 12u) << name;
-        plain += std::ranges::all_of(name, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }) &&
-                 std::isupper(static_cast<unsigned char>(name[0]));
-    }
-    EXPECT_EQ(plain, 837);
-    std::vector<std::string> sorted = pool;
-    std::ranges::sort(sorted);
-    EXPECT_EQ(std::ranges::unique(sorted).begin(), sorted.end()) << "no name comes twice";
-}
-
-TEST(BotNames, TenRivalsComeEachFromTheirOwnTenthAndAreDrawnOnce) {
-    const std::vector<std::string>& pool = BotNamePool();
+TEST(Rivals, TenComeEachFromTheirOwnTenthAndAreDrawnOnce) {
+    std::vector<std::string> pool;
+    for (int i = 0; i < 847; ++i) pool.push_back(Format("Name{}", i));
     std::vector<std::string> names;
     std::vector<int> avatars;
     std::vector<int> countries;

@@ -95,6 +95,8 @@ TEST_F(Hub, StartingUpLoadsTheTablesUpdatesTheSaveAndSaysOpen) {
     ASSERT_EQ(hub.GetAlreadyHasSkillDatas().size(), 1u);
     EXPECT_EQ(hub.CountryCount, 42);
     EXPECT_EQ(hub.AvatarCount, 24);
+    EXPECT_EQ(hub.array_Name.size(), 847u);
+    EXPECT_THAT(hub.array_Name, ::testing::Contains(hub.GetARandomName()));
     EXPECT_EQ(Save().BadGuysList->size(), 10u);
     EXPECT_THAT(sentTokens, ElementsAre("t0pen"));
 }

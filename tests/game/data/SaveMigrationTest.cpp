@@ -1,5 +1,5 @@
-#include "game/data/BotNames.h"
 #include "game/data/IOHelper.h"
+#include "game/data/Rivals.h"
 #include "game/data/SaveMigration.h"
 #include "game/data/ShopCatalogue.h"
 #include "support/Expect.h"
@@ -9,7 +9,7 @@ namespace {
 
 class Migration : public ::testing::Test {
 protected:
-    void Update(SaveData& save) { BringUpToDate(save, {catalogue, BotNamePool(), now, random}); }
+    void Update(SaveData& save) { BringUpToDate(save, {catalogue, names, now, random}); }
     SaveData Updated(SaveData save) {
         Update(save);
         return save;
@@ -17,6 +17,7 @@ protected:
     static SaveData Read(const std::string& json) { return IOHelper::DeserializeObject<SaveData>(json).value(); }
 
     std::vector<PurchaseData> catalogue = ShopCatalogue();
+    std::vector<std::string> names{"Ada", "Bo", "Cy", "Di", "Ed", "Fa", "Gu", "Hy", "Io", "Jo", "Ka", "Li"};
     DateTime now = DateTime::Now();
     RandomSource random{11};
 };

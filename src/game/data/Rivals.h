@@ -1,4 +1,4 @@
-// The display names that bots carry, and the ten rivals that a save draws from them once.
+// The ten rivals that a save draws once from the bots' name pool.
 #pragma once
 
 #include <string>
@@ -7,9 +7,6 @@
 #include "engine/core/Random.h"
 
 namespace qm {
-
-/// 847 short player-like names in a fixed, nearly alphabetical order.
-const std::vector<std::string>& BotNamePool();
 
 /// The rivals of a save: three lists of one length, entry k describing rival k.
 struct RivalLists {
