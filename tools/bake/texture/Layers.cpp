@@ -184,7 +184,8 @@ private:
                   .local = {across, uv.y * static_cast<float>(grid.y) - static_cast<float>(row)}};
         const float left = across * cellPixels.x;
         const float right = (1 - across) * cellPixels.x;
-        const float top = (round > 0 ? spot.local.y + 1 - Foot(Across(uv, row - 1).second) : spot.local.y) * cellPixels.y;
+        const float top =
+            (round > 0 ? spot.local.y + 1 - Foot(Across(uv, row - 1).second) : spot.local.y) * cellPixels.y;
         const float bottom = ((round > 0 ? Foot(across) : 1) - spot.local.y) * cellPixels.y;
         spot.fromEdge = std::min({left, right, top, bottom});
         spot.lit = std::min(left, top) <= std::min(right, bottom);
@@ -218,10 +219,9 @@ private:
                                                   static_cast<float>(rivets.count - 1));
         };
         Vec2 best(kInfinity);
-        for (const Vec2& centre : {Vec2(nearest(at.x, step.x), rivets.inset),
-                                  Vec2(nearest(at.x, step.x), cellPixels.y - rivets.inset),
-                                  Vec2(rivets.inset, nearest(at.y, step.y)),
-                                  Vec2(cellPixels.x - rivets.inset, nearest(at.y, step.y))}) {
+        for (const Vec2& centre :
+             {Vec2(nearest(at.x, step.x), rivets.inset), Vec2(nearest(at.x, step.x), cellPixels.y - rivets.inset),
+              Vec2(rivets.inset, nearest(at.y, step.y)), Vec2(cellPixels.x - rivets.inset, nearest(at.y, step.y))}) {
             if (glm::distance(at, centre) < glm::length(best)) best = at - centre;
         }
         const float distance = glm::length(best);
@@ -276,12 +276,14 @@ const std::array kKinds{
     Kind{"waves", PaintWaves, "amount: 0.15, sharp: 0, axis: x"},
     Kind{"speckle", PaintSpeckle, "amount: -0.15, size: 1, share: 0.5"},
     Kind{"cracks", PaintCracks, "amount: -0.2, width: 1.2, coverage: 0.4"},
-    Kind{kBricks, PaintCells<kBricks>, "stagger: 0.5, seam: 3, seamTone: 0.72, bevel: 3, bevelTone: 0.08, vary: 0.07", true},
+    Kind{kBricks, PaintCells<kBricks>, "stagger: 0.5, seam: 3, seamTone: 0.72, bevel: 3, bevelTone: 0.08, vary: 0.07",
+         true},
     Kind{kTiles, PaintCells<kTiles>, "seamTone: 0.78, bevelTone: 0.05, vary: 0.04", true},
     Kind{kPlanks, PaintCells<kPlanks>,
          "stagger: random, seamTone: 0.62, vary: 0.08, grain: {noise: [2, 40], amount: 0.08, octaves: 2}", true},
     Kind{kPanels, PaintCells<kPanels>, "seamTone: 0.62, bevel: 3, vary: 0.03", true},
-    Kind{kShingles, PaintCells<kShingles>, "stagger: 0.5, seamTone: 0.6, bevel: 0, round: 0.3, shadow: 0.25, vary: 0.07", true},
+    Kind{kShingles, PaintCells<kShingles>,
+         "stagger: 0.5, seamTone: 0.6, bevel: 0, round: 0.3, shadow: 0.25, vary: 0.07", true},
 };
 
 }  // namespace

@@ -64,7 +64,8 @@ Scatter PeriodicScatter(Vec2 at, IVec2 period, uint32_t seed) {
         for (int dx = -1; dx <= 1; ++dx) {
             const IVec2 other = cell + IVec2(dx, dy);
             const IVec2 wrapped(Wrapped(other.x, period.x), Wrapped(other.y, period.y));
-            const Vec2 point = Vec2(other) + Vec2(Random01(seed, wrapped.x, wrapped.y), Random01(~seed, wrapped.x, wrapped.y));
+            const Vec2 point =
+                Vec2(other) + Vec2(Random01(seed, wrapped.x, wrapped.y), Random01(~seed, wrapped.x, wrapped.y));
             const float distance = glm::distance(at, point);
             if (distance < scatter.nearest) {
                 scatter = {.nearest = distance, .second = scatter.nearest, .cell = wrapped};
