@@ -30,6 +30,14 @@ int Whole(const Data& layer, std::string_view key, int low, int high) {
     return number;
 }
 
+/// `source` laid over the defaults, still blaming where it was written.
+Data WithDefaults(const Data& source, std::string_view defaults) {
+    Data whole = Data::FromYaml(defaults, "defaults");
+    whole.Merge(source);
+    whole.location = source.location;
+    return whole;
+}
+
 /// How many times something repeats across the texture, the same each way or [across, down].
 IVec2 Count(const Data& layer, std::string_view key) {
     const Data& value = layer.At(key);
@@ -132,16 +140,15 @@ public:
           round(Number(layer, "round", 0, 1)) {
         if (const Data* source = layer.Find("grain")) {
             source->AllowOnly({"noise", "amount", "octaves", "blotch"});
-            Data whole = Data::FromYaml("{amount: 0.08, octaves: 2, blotch: 0}", "grain");
-            whole.Merge(*source);
-            whole.location = source->location;
-            grain.emplace(whole);
+            grain.emplace(WithDefaults(*source, "{amount: 0.08, octaves: 2, blotch: 0}"));
         }
         if (const Data* source = layer.Find("rivets")) {
-            source->AllowOnly({"count", "inset", "radius"});
-            rivets = {.count = Whole(*source, "count", 2, 64),
-                      .inset = Number(*source, "inset", 0, 256),
-                      .radius = Number(*source, "radius", 0.5f, 64)};
+            source->AllowOnly({"count", "inset", "radius", "depth"});
+            const Data whole = WithDefaults(*source, "{count: 3, inset: 6, radius: 2, depth: 0.2}");
+            rivets = {.count = Whole(whole, "count", 2, 64),
+                      .inset = Number(whole, "inset", 0, 256),
+                      .radius = Number(whole, "radius", 0.5f, 64),
+                      .depth = Number(whole, "depth", -1, 1)};
         }
         cellPixels = static_cast<float>(size) / Vec2(grid);
     }
@@ -167,6 +174,8 @@ private:
         int count = 0;
         float inset = 0;
         float radius = 0;
+        /// Below zero for holes.
+        float depth = 0;
     };
 
     /// The column at `uv` in a row, and the share of the way across it.
@@ -211,7 +220,7 @@ private:
         return face;
     }
 
-    /// A small dome lit from the top left, with a dark ring about it. `at` is in pixels from the cell's corner.
+    /// A small dome or hole lit from the top left, with a dark ring about it. `at` is in pixels from the cell's corner.
     float Rivet(Vec2 at) const {
         const Vec2 step = (cellPixels - 2 * rivets.inset) / static_cast<float>(rivets.count - 1);
         const auto nearest = [&](float value, float spacing) {
@@ -227,7 +236,8 @@ private:
         const float distance = glm::length(best);
         if (distance > rivets.radius + 1) return 1;
         if (distance > rivets.radius) return 0.8f;
-        return 1 - 0.3f * (best.x + best.y) / rivets.radius * 0.7f;
+        const float sunk = rivets.depth < 0 ? 1 + rivets.depth : 1;
+        return sunk * (1 - rivets.depth * (best.x + best.y) / rivets.radius);
     }
 
     IVec2 grid;
