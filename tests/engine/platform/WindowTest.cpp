@@ -154,5 +154,25 @@ TEST(ProgramTest, ABadSettingInTheXdgFolderStopsTheStart) {
     EXPECT_THAT(result.output, HasSubstr("config.yaml:1: the setting 'interstitials' must be true or false"));
 }
 
+TEST(ProgramTest, TheOptionsAreListedAndAWrongOneOrABadDataFolderStopsTheStart) {
+    const TempFolder folder;
+    folder.Write("elsewhere/config.yaml", "interstitials: often");
+    const struct {
+        std::string options;
+        int exitCode;
+        std::vector<std::string> wanted;
+    } cases[] = {
+        {"--help", 0, {"--fullscreen", "--data-dir DIR", "--debug", "--version", "QUELLMARCH_<NAME>"}},
+        {"--version", 0, {"quellmarch " QM_VERSION}},
+        {"--bogus", 109, {"--bogus"}},  // the option parser's code for an argument that it does not know
+        {Format("--debug --data-dir '{}'", folder / "elsewhere"), 1, {"elsewhere/config.yaml:1: the setting"}},
+    };
+    for (const auto& [options, exitCode, wanted] : cases) {
+        const ShellResult result = RunShell(Format("env -u DISPLAY -u WAYLAND_DISPLAY '{}' {}", QM_GAME, options));
+        EXPECT_EQ(result.exitCode, exitCode) << options;
+        for (const std::string& text : wanted) EXPECT_THAT(result.output, HasSubstr(text)) << options;
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
