@@ -1,8 +1,10 @@
 #include "RenderTest.h"
 #include "engine/core/Files.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticGeometry.h"
 
 namespace qm::test {
 namespace {
@@ -77,6 +79,65 @@ TEST_F(CameraTest, TheRenderShareLowersOnlyTheCamerasResolution) {
     Step();
     EXPECT_TRUE(Shows(ScreenAt(16, 32), kRed)) << "what is drawn small still fills the window";
     EXPECT_TRUE(Shows(ScreenAt(48, 32), kBlack));
+}
+
+TEST_F(CameraTest, AMapIsMergedIntoFewDrawsAndWhatIsOutOfViewIsSkipped) {
+    Make("{Camera: {clear: Color}}");
+    auto drawn = [&](float z, bool merged) {
+        Object& map = Make(merged ? "StaticGeometry: {}" : "{}");
+        for (int i = 0; i < 20; ++i) Show(static_cast<float>(i % 5) - 2, "Default", kRed).SetParent(map);
+        map.SetPosition({0, 0, z});
+        Step();
+        const DrawStats stats = renderer.Stats();
+        map.Destroy();
+        Step();
+        return stats;
+    };
+    Step();
+    const DrawStats empty = renderer.Stats();
+    const DrawStats apart = drawn(0, false);
+    const DrawStats merged = drawn(0, true);
+    EXPECT_EQ(apart.triangles - empty.triangles, 40);
+    EXPECT_EQ(merged.triangles - empty.triangles, 40);
+    EXPECT_EQ(apart.drawCalls - empty.drawCalls, 20);
+    EXPECT_LE(merged.drawCalls - empty.drawCalls, 2);
+    for (const bool isMerged : {false, true}) {
+        EXPECT_EQ(drawn(-20, isMerged).triangles, empty.triangles) << "behind the camera";
+    }
+}
+
+TEST_F(CameraTest, FogHidesWhatIsFarAndACamerasOwnEnvironmentServesItAlone) {
+    Make("{Environment: {horizon: '#0000ff', fogStart: 2, fogEnd: 20}}");
+    Object& near = Show(-2, "Default", kRed);
+    near.SetPosition({-1, 0, 3});
+    Object& far = Show(2, "Default", kRed);
+    far.SetPosition({12, 0, 30});
+    far.SetLocalScale(Vec3(6));
+    Make("{Camera: {clear: Color}}");
+    Object& own = Make("{Camera: {clear: Color, target: {size: [64, 64]}}, Environment: {fogEnd: 1000}}");
+    Step();
+    EXPECT_GT(ScreenAt(16, 32).r, 200);
+    EXPECT_TRUE(Shows(ScreenAt(56, 32), kBlue, 0.05f));
+    const Bitmap clear = own.Get<Camera>()->target->Read();
+    EXPECT_GT(clear.At(56, 32).r, 200) << "its own fog ends far away";
+}
+
+TEST_F(CameraTest, ASkinnedModelIsDrawnWhereItsBonesAre) {
+    Object& zombie = Instantiate(Resources::Load<Template>("Models/Characters/Zombie"), {.position = Vec3(0, -1, 3)});
+    const std::vector<Ref<SkinnedMeshRenderer>> skins = zombie.GetAllBelow<SkinnedMeshRenderer>();
+    ASSERT_FALSE(skins.empty());
+    ASSERT_FALSE(skins[0]->bones.empty());
+    EXPECT_TRUE(std::ranges::all_of(skins[0]->bones, [](const Ref<Object>& bone) { return bool(bone); }));
+    const Bounds before = skins[0]->WorldBounds();
+    EXPECT_GT(before.Size().y, 1.2f) << "a standing figure";
+
+    Make("{Camera: {clear: Color}}");
+    Step();
+    EXPECT_FALSE(Shows(ScreenAt(32, 32), kBlack, 0.1f));
+    skins[0]->bones[0]->SetPosition(skins[0]->bones[0]->Position() + Vec3(50, 0, 0));
+    Step();
+    EXPECT_GT(skins[0]->WorldBounds().Center().x, before.Center().x + 10);
+    EXPECT_TRUE(Shows(ScreenAt(32, 32), kBlack, 0.1f)) << "the figure went with its bones";
 }
 
 }  // namespace
