@@ -4,6 +4,7 @@
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PostEffects.h"
 #include "engine/render/StaticGeometry.h"
 
 namespace qm::test {
@@ -13,7 +14,9 @@ namespace {
 Asset<Mesh> Square() {
     auto mesh = MakeAsset<Mesh>();
     mesh->positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}};
-    mesh->surfaces.assign(4, {.normal = -kForward});
+    for (const Vec2& uv : {Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(1, 1)}) {
+        mesh->surfaces.push_back({.normal = -kForward, .uv = uv});
+    }
     mesh->indices = {0, 1, 2, 0, 2, 3};
     mesh->Finish();
     return mesh;
@@ -138,6 +141,76 @@ TEST_F(CameraTest, ASkinnedModelIsDrawnWhereItsBonesAre) {
     Step();
     EXPECT_GT(skins[0]->WorldBounds().Center().x, before.Center().x + 10);
     EXPECT_TRUE(Shows(ScreenAt(32, 32), kBlack, 0.1f)) << "the figure went with its bones";
+}
+
+TEST_F(CameraTest, EveryShaderDrawsByNameAndASecondLayerFollowsItsOffset) {
+    Make("{Camera: {clear: Color, background: '#000080'}}");
+    Make("Light: {}");
+    for (const char* name : {"Lit", "Unlit", "RimLight", "XRay", "Transparent", "Additive", "Decal", "BlobShadow"}) {
+        Object& square = Show(0, "Default", kWhite, name);
+        Step();
+        EXPECT_FALSE(Shows(ScreenAt(32, 32), {0, 0, 0.5f, 1}, 0.05f)) << name << " draws nothing";
+        square.Destroy();
+    }
+
+    Object& wall = Show(0, "Default", kGreen);
+    wall.SetPosition({0, 0, 4});
+    Object& behind = Show(0, "Default", kWhite, "XRay");
+    Step();
+    EXPECT_FALSE(Shows(ScreenAt(32, 32), kGreen, 0.05f)) << "see-through shows behind a wall";
+    behind.Destroy();
+    wall.Destroy();
+
+    Bitmap leftHalf({2, 1});
+    leftHalf.At(0, 0) = Pixel::From(kRed);
+    Object& painted = Show(0, "Default", kWhite, "Lit");
+    Material& paint = *painted.Get<MeshRenderer>()->OwnMaterial();
+    paint.SetTexture("_ceng2", MakeAsset<Texture>(leftHalf, Filter::Nearest));
+    Step();
+    const Color left = ScreenAt(24, 32).ToColor();
+    const Color right = ScreenAt(40, 32).ToColor();
+    EXPECT_GT(left.r - left.g, 0.3f);
+    EXPECT_LT(right.r - right.g, 0.05f);
+    paint.SetTextureOffset("_ceng2", {0.5f, 0});
+    Step();
+    EXPECT_LT(ScreenAt(24, 32).ToColor().r - ScreenAt(24, 32).ToColor().g, 0.05f);
+    EXPECT_GT(ScreenAt(40, 32).ToColor().r - ScreenAt(40, 32).ToColor().g, 0.3f);
+}
+
+TEST_F(CameraTest, LinesTrailsAndThePostPassDraw) {
+    Object& eye = Make("{Camera: {clear: Color}}");
+    Make("{LineRenderer: {points: [[-3, 1, 5], [3, 1, 5]], width: 0.3, color: '#808080', worldSpace: true}}");
+    Object& mover = Make("{position: [-3, -1, 5], TrailRenderer: {seconds: 5, width: 0.3, color: '#00ff00'}}");
+    for (int i = 0; i < 30; ++i) {
+        mover.SetPosition(mover.Position() + Vec3(0.2f, 0, 0));
+        Step();
+    }
+    const Color line = ScreenAt(32, 42).ToColor();
+    EXPECT_GT(line.r, 0.3f) << "the line";
+    EXPECT_NEAR(line.r, line.g, 0.02f);
+    EXPECT_TRUE(Shows(ScreenAt(32, 22), kGreen, 0.1f)) << "the trail";
+    EXPECT_TRUE(Shows(ScreenAt(32, 32), kBlack, 0.1f));
+
+    eye.Add<WhiteBalance>().white = Color{1, 0.5f, 1, 1};
+    Step();
+    const Color balanced = ScreenAt(32, 42).ToColor();
+    EXPECT_GT(balanced.g, balanced.r + 0.1f) << "the post pass turns a grey line green under a violet white";
+}
+
+TEST_F(CameraTest, TheSunsShadowIsDrawnOnceAndOnlyAtQualitiesThatHaveIt) {
+    Make("{Camera: {clear: Sky}}");
+    Make("{rotation: [50, 30, 0], Light: {shadows: true}}");
+    Object& map = Make("StaticGeometry: {}");
+    for (int i = 0; i < 5; ++i) Show(static_cast<float>(i) - 2, "Default", kWhite, "Lit").SetParent(map);
+    std::vector<int> triangles;
+    for (const int quality : {4, 4, 0, 0, 4, 2, 2}) {
+        renderer.SetQuality(quality);
+        Step();
+        triangles.push_back(renderer.Stats().triangles);
+    }
+    const int frame = triangles[1];
+    EXPECT_EQ(triangles, std::vector<int>({frame + 10, frame, frame, frame, frame, frame + 10, frame}))
+        << "the shadow map holds the five squares; it is drawn at first and again for another size of map only";
 }
 
 }  // namespace
