@@ -1,9 +1,25 @@
 #include "UiTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Painter.h"
 
 namespace qm::test {
 namespace {
+
+/// A mesh of its own: the triangle above the diagonal from the top left to the bottom right.
+class Wedge : public Graphic {
+public:
+    static void Describe(Fields<Wedge>&) {}
+
+    void Paint(Painter& painter) const override {
+        const Area& area = painter.GetArea();
+        const PaintVertex corners[] = {{.position = {area.min.x, area.max.y}, .color = GetColor()},
+                                       {.position = area.max, .color = GetColor()},
+                                       {.position = {area.max.x, area.min.y}, .color = GetColor()}};
+        painter.Polygon(corners);
+    }
+};
+QM_COMPONENT(Wedge);
 
 class PaintTest : public UiTest {
 protected:
@@ -41,6 +57,8 @@ TEST_F(PaintTest, FillsMasksAndGradientsShowTheRightParts) {
          "..## ..## .... ...."},
         {"Mask: {sprite: Sprites/Kit#Circle}, children: [{Image: {}}]", ".##. #### #### .##."},
         {"CanvasGroup: {alpha: 0.4}, children: [{Image: {}}]", ".... .... .... ...."},
+        {"Wedge: {}", "#### .### ..## ...#"},
+        {"Mask: {sprite: Sprites/Kit#Circle}, children: [{Wedge: {}}]", ".##. .### ..## ...."},
     };
     for (const auto& [node, expected] : cases) {
         Show(Format("Back: {{Image: {{color: Black}}}}, It: {{{}}}", node));
