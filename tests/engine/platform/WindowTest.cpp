@@ -93,6 +93,11 @@ class WindowOperator : public Component {
 
         co_await Expect("windowfocus --sync $w key r", [] { return Input::WasPressed(Key::R); });
         co_await Expect("windowsize $w 800 600", [] { return App::Current().screenSize == IVec2(800, 600); });
+        App::Current().targetFrameRate = 20;
+        co_await NextFrame();
+        co_await NextFrame();
+        EXPECT_GE(Time::UnscaledDelta(), 0.0499f) << "a frame is never shorter than the target rate allows";
+        App::Current().targetFrameRate = 0;
         co_await Expect("mousemove --window $w 750 550 click 1", [] { return seen.size() == 1; });
         co_await Expect("mousemove --window $w 50 50 click 1", Input::IsKeyboardClaimed);
         co_await NextFrame();
