@@ -139,6 +139,31 @@ TEST(WindowTest, TheRealWindowTakesKeysClicksTextAResizeFocusAndASignal) {
     EXPECT_THAT(seen, ElementsAre("clicked", "paused", "resumed", "quit"));
 }
 
+/// Notes the size of the screen once the window has had time to settle, and quits.
+class SizeProbe : public Component {
+public:
+    static inline IVec2 size;
+
+private:
+    void Start() override { StartRoutine(Note()); }
+    Routine Note() {
+        co_await Seconds(0.5f);
+        size = App::Current().screenSize;
+        App::Current().wantsQuit = true;
+    }
+};
+
+QM_COMPONENT(SizeProbe);
+
+TEST(WindowTest, FullScreenFillsTheDisplay) {
+    const TempFolder folder;
+    folder.Write("Scenes/Probe.yaml", "children: {Probe: {SizeProbe: {}}}");
+    const VirtualDisplay display;
+    EXPECT_EQ(RunInWindow({.dataFolder = folder / "data", .contentFolders = {folder.Path()}, .scene = "Probe"}, true),
+              0);
+    EXPECT_EQ(SizeProbe::size, IVec2(1280, 800));
+}
+
 ShellResult RunWithoutDisplay(const TempFolder& home) {
     return RunShell(
         Format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' '{1}'",
