@@ -145,7 +145,10 @@ public:
     static inline IVec2 size;
 
 private:
-    void Start() override { StartRoutine(Note()); }
+    void Start() override {
+        KeepLibrariesLoaded();
+        StartRoutine(Note());
+    }
     Routine Note() {
         co_await Seconds(0.5f);
         size = App::Current().screenSize;
