@@ -1,6 +1,7 @@
 #include "UiTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Painter.h"
 
 namespace qm::test {
@@ -62,6 +63,23 @@ TEST_F(PaintTest, FillsMasksAndGradientsShowTheRightParts) {
     };
     for (const auto& [node, expected] : cases) {
         Show(Format("Back: {{Image: {{color: Black}}}}, It: {{{}}}", node));
+        EXPECT_EQ(Sketch(), expected) << node;
+    }
+}
+
+TEST_F(PaintTest, ARawImageShowsItsTextureUpright) {
+    Bitmap corners({2, 2}, Pixel::From(kBlack));
+    corners.At(0, 0) = Pixel::From(kWhite);
+    corners.At(1, 1) = Pixel::From(kWhite);
+    const auto texture = MakeAsset<Texture>(corners, Filter::Nearest);
+    const std::pair<const char*, const char*> cases[] = {
+        {"RawImage: {}", "##.. ##.. ..## ..##"},
+        {"RawImage: {keepAspect: true}, Rect: {size: [128, 64]}", ".... .#.. ..#. ...."},
+    };
+    for (const auto& [node, expected] : cases) {
+        Show(Format("Back: {{Image: {{color: Black}}}}, It: {{{}}}", node));
+        The<RawImage>("It").texture = texture;
+        Step();
         EXPECT_EQ(Sketch(), expected) << node;
     }
 }
