@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -16,11 +17,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::optional<WriteStep> failingStep;
+
+/// Makes the call, unless a test wants the step to fail as on a full disk.
+template <class Call>
+auto Attempt(WriteStep step, const Call& call) -> decltype(call()) {
+    if (failingStep != step) return call();
+    errno = ENOSPC;
+    return -1;
+}
+
 /// A new file beside its destination, which is removed again unless it takes the destination's place.
 class Draft {
 public:
     explicit Draft(const std::string& destination) : destination(destination), path(destination + ".new-XXXXXX") {
-        descriptor = mkostemp(path.data(), O_CLOEXEC);
+        descriptor = Attempt(WriteStep::Create, [&] { return mkostemp(path.data(), O_CLOEXEC); });
         Check(descriptor);
     }
     ~Draft() {
@@ -32,16 +43,17 @@ public:
 
     void Append(std::string_view bytes) const {
         while (!bytes.empty()) {
-            const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+            const ssize_t written =
+                Attempt(WriteStep::Write, [&] { return write(descriptor, bytes.data(), bytes.size()); });
             if (written < 0 && errno == EINTR) continue;
             Check(written);
             bytes.remove_prefix(written);
         }
     }
     void Commit() {
-        Check(fsync(descriptor));
-        Check(close(std::exchange(descriptor, -1)));
-        Check(rename(path.c_str(), destination.c_str()));
+        Check(Attempt(WriteStep::Sync, [&] { return fsync(descriptor); }));
+        Check(Attempt(WriteStep::Close, [&] { return close(std::exchange(descriptor, -1)); }));
+        Check(Attempt(WriteStep::Rename, [&] { return rename(path.c_str(), destination.c_str()); }));
     }
 
 private:
@@ -93,6 +105,10 @@ void WriteSafely(const std::string& path, std::string_view bytes) {
     draft.Commit();
     SyncFolder(folder);
 }
+
+WriteFailure::WriteFailure(WriteStep step) { failingStep = step; }
+
+WriteFailure::~WriteFailure() { failingStep.reset(); }
 
 std::string SetAside(const std::string& path, std::string_view suffix) {
     const std::string stem = path + std::string(suffix);
