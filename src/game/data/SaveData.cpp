@@ -9,10 +9,12 @@
 namespace qm {
 namespace {
 
-std::optional<SaveData>& Held() {
-    static std::optional<SaveData> save;
-    return save;
-}
+/// The save of the running world, so that a new world, like a new run, reads the file again.
+struct HeldSave : System {
+    std::optional<SaveData> save;
+};
+
+std::optional<SaveData>& Held() { return SystemOf<HeldSave>().save; }
 
 /// Digits drawn one by one after a fixed first digit, as the leaderboard's numbers are made.
 int DrawNumber(std::string digits, int secondLow, int count) {
@@ -21,7 +23,8 @@ int DrawNumber(std::string digits, int secondLow, int count) {
     return std::stoi(digits);
 }
 
-/// The file is moved aside whole, so that nothing is lost and the next write starts afresh.
+/// The file is moved aside whole, so that nothing is lost and the next write starts afresh. When it cannot be moved,
+/// this throws, and the file is never written over.
 SaveData Recover(const std::string& path, const std::exception& error) {
     const std::string aside = Files::SetAside(path, ".unreadable");
     Log::Fault("the save {} cannot be read ({}); it was moved to {}, and a new save begins", path, error.what(), aside);
@@ -30,6 +33,7 @@ SaveData Recover(const std::string& path, const std::exception& error) {
 
 SaveData Load() {
     const std::string path = GameDefines::SAVEDATA_FILENAME();
+    GameDefines::SaveKey();  // a key that cannot be had is no fault of the file
     try {
         if (std::optional<SaveData> save = IOHelper::GetData<SaveData>(path)) return std::move(*save);
     } catch (const std::exception& error) {

@@ -128,8 +128,8 @@ public:
 
 class SaveData {
 public:
-    /// The one save of the run, read from the save file on first use. A missing or empty file gives a new save; one
-    /// that cannot be read is set aside, and a new save takes its place.
+    /// The one save of the running world, read from the save file on first use. A missing or empty file gives a new
+    /// save; one that cannot be read is set aside, and a new save takes its place.
     static SaveData& Instance();
     /// For tests: holds this save, or none so that the next use reads the file again.
     static void Reset(std::optional<SaveData> save = std::nullopt);

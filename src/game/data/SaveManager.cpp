@@ -11,9 +11,10 @@ QM_COMPONENT(SaveManager);
 
 namespace {
 
-void Write(const std::string& path, const SaveData& save) {
+/// A write that fails leaves the file as it was; the player has to hear of it, whether the log is on or not.
+void WriteOrReport(const std::string& path, const auto& save) {
     try {
-        IOHelper::SetData(path, save);
+        IOHelper::SetData(path, save());
     } catch (const std::exception& error) {
         Log::Fault("the save was not written, and {} stays as it was: {}", path, error.what());
     }
@@ -21,13 +22,15 @@ void Write(const std::string& path, const SaveData& save) {
 
 }  // namespace
 
-void SaveManager::Save() { Write(GameDefines::SAVEDATA_FILENAME(), SaveData::Instance()); }
+void SaveManager::Save() {
+    WriteOrReport(GameDefines::SAVEDATA_FILENAME(), []() -> const SaveData& { return SaveData::Instance(); });
+}
 
 void SaveManager::Awake() {
     Owner().Root().KeepAcrossScenes();
     IOHelper::CreateDirectory(GameDefines::SAVEDATA_DIRECTORY());
     const std::string path = GameDefines::SAVEDATA_FILENAME();
-    if (!Files::Exists(path)) Write(path, SaveData::GetDefaultSaveData());
+    if (!Files::Exists(path)) WriteOrReport(path, [] { return SaveData::GetDefaultSaveData(); });
 }
 
 // Both a pause and a resume write.
