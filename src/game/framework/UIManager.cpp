@@ -73,6 +73,14 @@ std::string UIManager::GetTopPanel() const {
     return top ? top->Owner().Name() : std::string();
 }
 
+std::vector<std::string> UIManager::StackNames() const {
+    std::vector<std::string> names;
+    for (const Ref<UIBase>& panel : panelStack) {
+        if (panel) names.push_back(panel->Owner().Name());
+    }
+    return names;
+}
+
 Ref<UIBase> UIManager::GetPeek() const {
     for (auto it = panelStack.rbegin(); it != panelStack.rend(); ++it) {
         if (*it) return *it;

@@ -27,6 +27,8 @@ public:
 
     /// Empty when the stack is.
     std::string GetTopPanel() const;
+    /// The names on the stack, from the bottom up.
+    std::vector<std::string> StackNames() const;
     Ref<UIBase> GetPeek() const;
     Ref<UIBase> GetTopObj() const { return GetPeek(); }
     /// This scene's instance, if it has been shown; never makes one.
