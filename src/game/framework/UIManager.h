@@ -42,6 +42,11 @@ public:
     /// Puts an object in front of the panels.
     void ShowTimesTip(Object& object);
 
+    /// Changes scene through "LoadingScene", which then loads the target. The panels of this scene are dropped
+    /// without their exit steps, and a delayed push that is still waiting is cancelled.
+    void LoadScene(const std::string& name);
+    void LoadScene(int buildIndex);
+
     /// "UICanvas/StackPanel" of the current scene.
     Object& CanvasTransform();
 
@@ -55,6 +60,9 @@ protected:
     }
 
 private:
+    /// What both forms of `LoadScene` do once the game-state manager knows the target.
+    void LeaveScene();
+
     static inline Ref<UIManager> instance;
 
     std::map<UIPanelType, Asset<Template>> panelObjDict;
