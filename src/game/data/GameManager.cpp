@@ -84,6 +84,8 @@ std::optional<IVec2> GameManager::PictureSize(int prictureMass, IVec2 fullSize) 
 
 // Whether the window fills the screen is the player's choice, so only the share of it that is drawn changes.
 void GameManager::ApplyPicture() {
+    // A save from before settings were kept gets them here if the start-up update has not run yet.
+    if (!save->SystemData) save->SystemData.emplace();
     SystemData& settings = *save->SystemData;
     Renderer& renderer = SystemOf<Renderer>();
     renderer.SetQuality(settings.IntPricture);
@@ -104,7 +106,7 @@ std::optional<int> GameManager::ChangedBalance(int balance, int value) {
 }
 
 bool GameManager::ChangePlayerMoney(int value, int count) {
-    PlayerData& player = *save->PlayerData;
+    PlayerData& player = save->PlayerData.value();
     const std::optional<int> balance = ChangedBalance(player.PlayerMoney, value);
     if (!balance) {
         RefuseSpend(GameDefines::TIPS_MONEYISNOTENOUGH,
@@ -118,7 +120,7 @@ bool GameManager::ChangePlayerMoney(int value, int count) {
 }
 
 bool GameManager::ChangePlayerGold(int value, int count, Ref<Object> posTran) {
-    PlayerData& player = *save->PlayerData;
+    PlayerData& player = save->PlayerData.value();
     const std::optional<int> balance = ChangedBalance(player.PlayerGold, value);
     if (!balance) {
         RefuseSpend(GameDefines::TIPS_GOLDISNOTENOUGH,

@@ -117,7 +117,7 @@ void GameManager::SetRankMatchPlayersInfos() {
     OneSportPlayerList.clear();
     TwoSportPlayerList.clear();
 
-    const PlayerData& player = *save->PlayerData;
+    const PlayerData& player = save->PlayerData.value();
     const std::shared_ptr<SportPlayerInfo> self = NewRecord(Roster::kPlayerUid);
     self->Name = player.PlayerName;
     self->Avatar = player.PlayerAvatar;
@@ -201,13 +201,13 @@ std::shared_ptr<SportPlayerInfo> GameManager::GetASportPlayerInfo(int uid) {
     bot->GunData = GetRewardCommon::Instance().GetARandomAlreadyHasGunData();
     bot->Level = Roster::BotLevel(rankLevel);
     bot->Health = hub.GetPlayerFinalPropValue().health * 0.5f;
-    bot->Damage = hub.GetGunFinalPropValueByID(save->PlayerData->MainWeapon).firepower * 0.4f;
+    bot->Damage = hub.GetGunFinalPropValueByID(save->PlayerData.value().MainWeapon).firepower * 0.4f;
     bot->Accurate = 3.5f - static_cast<float>(rankLevel) / 30;
 
     // As many skills as the player carries, each among the first rows up to the number of skills owned.
     const int owned = static_cast<int>(save->SaveSkillDataDic.value().size());
     const auto& skills = hub.GetSkillDatas();
-    for (size_t slot = 0; slot < save->PlayerData->PlayerSelectSkill.size(); ++slot) {
+    for (size_t slot = 0; slot < save->PlayerData.value().PlayerSelectSkill.size(); ++slot) {
         int id = skills.at(Between(0, owned - 1)).ID;
         for (int k = 0; k < owned && Contains(bot->SkillList, id); ++k) id = skills.at(k).ID;
         bot->SkillList.push_back(id);
