@@ -2,7 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "game/data/GameManager.h"
 #include "game/framework/AssetManager.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/GameObjectPool.h"
 
 namespace qm {
 namespace {
@@ -73,6 +76,14 @@ std::string UIManager::GetTopPanel() const {
     return top ? top->Owner().Name() : std::string();
 }
 
+std::vector<std::string> UIManager::StackNames() const {
+    std::vector<std::string> names;
+    for (const Ref<UIBase>& panel : panelStack) {
+        if (panel) names.push_back(panel->Owner().Name());
+    }
+    return names;
+}
+
 Ref<UIBase> UIManager::GetPeek() const {
     for (auto it = panelStack.rbegin(); it != panelStack.rend(); ++it) {
         if (*it) return *it;
@@ -113,6 +124,30 @@ void UIManager::ShowTimesTip(Object& object) {
     object.SetLocalPosition(kZero);
     object.BringToFront();
     object.SetActive(true);
+}
+
+void UIManager::LoadScene(const std::string& name) {
+    GameManager& state = GameManager::Instance();
+    state.LoadingSceneName = name;
+    LeaveScene();
+}
+
+void UIManager::LoadScene(int buildIndex) {
+    GameManager& state = GameManager::Instance();
+    state.LoadingSceneName.clear();
+    state.LoadingSceneIndex = buildIndex;
+    LeaveScene();
+}
+
+void UIManager::LeaveScene() {
+    panelStack.clear();
+    panelDict.clear();
+    for (const RoutineHandle& push : std::exchange(pendingPushes, {})) push.Stop();
+    AudioManager::Instance().StopBgm();
+    GameManager::Instance().IsStart = false;
+    Scene::Load("LoadingScene");
+    Resources::ReleaseUnused();
+    GameObjectPool::Instance().DropDelayStopCoroutine();
 }
 
 Object& UIManager::CanvasTransform() {

@@ -27,6 +27,8 @@ public:
 
     /// Empty when the stack is.
     std::string GetTopPanel() const;
+    /// The names on the stack, from the bottom up.
+    std::vector<std::string> StackNames() const;
     Ref<UIBase> GetPeek() const;
     Ref<UIBase> GetTopObj() const { return GetPeek(); }
     /// This scene's instance, if it has been shown; never makes one.
@@ -39,6 +41,11 @@ public:
     void SetDefaultPopPanel(UIPanelType type, UIBase& panel);
     /// Puts an object in front of the panels.
     void ShowTimesTip(Object& object);
+
+    /// Changes scene through "LoadingScene", which then loads the target. The panels of this scene are dropped
+    /// without their exit steps, and a delayed push that is still waiting is cancelled.
+    void LoadScene(const std::string& name);
+    void LoadScene(int buildIndex);
 
     /// "UICanvas/StackPanel" of the current scene.
     Object& CanvasTransform();
@@ -53,6 +60,9 @@ protected:
     }
 
 private:
+    /// What both forms of `LoadScene` do once the game-state manager knows the target.
+    void LeaveScene();
+
     static inline Ref<UIManager> instance;
 
     std::map<UIPanelType, Asset<Template>> panelObjDict;

@@ -17,6 +17,16 @@ public:
 };
 QM_COMPONENT(Dial);
 
+/// Edits its bone after the animator has posed it.
+class Nudge : public Component {
+public:
+    static void Describe(Fields<Nudge>&) {}
+
+private:
+    void LateUpdate() override { Owner().SetLocalPosition(Owner().LocalPosition() + kRight); }
+};
+QM_COMPONENT(Nudge);
+
 class AnimatorTest : public WorldTest {
 protected:
     AnimatorTest() {
@@ -103,6 +113,38 @@ layers:
     EXPECT_FLOAT_EQ(X("Arm"), 8.5f);
     EXPECT_FLOAT_EQ(X("Leg"), 6);
     EXPECT_NEAR(figure->Find("Arm")->LocalAngles().y, 40, 0.01f);
+}
+
+TEST_F(AnimatorTest, CodeMayCrossFadeChangeTheSpeedAndEditBonesAfterThePose) {
+    Animator& animator = Build(R"(
+states: {Low: {loop: true}, High: {loop: true}}
+layers:
+  A: {weight: 0.5, states: {Off: {clip: none}, Low: {}}}
+  B: {mask: [Leg], states: {Off: {clip: none}, Low: {}}}
+  C: {mask: [Leg], weight: 0.5, states: {Off: {clip: none}, High: {}}})");
+    EXPECT_FLOAT_EQ(animator.ClipLength("High"), 3);
+    animator.SetSpeed(2);
+    Step(10);
+    EXPECT_NEAR(animator.NormalizedTime(), 0.4f, 1e-4f) << "each frame moves it on by twice its length";
+    animator.SetSpeed(1);
+    animator.CrossFade("High", 1);
+    animator.Advance(0.5f);
+    EXPECT_TRUE(animator.IsInTransition());
+    EXPECT_GT(X("Arm"), 2);
+    EXPECT_LT(X("Arm"), 10);
+    animator.Advance(0.5f);
+    EXPECT_FALSE(animator.IsInTransition());
+    EXPECT_FLOAT_EQ(X("Arm"), 10);
+
+    for (const int layer : {1, 2, 3}) animator.Play(layer == 3 ? "High" : "Low", layer);
+    animator.SetLayerWeight(1, 0);
+    animator.Advance(0);
+    EXPECT_FLOAT_EQ(X("Arm"), 10);
+    EXPECT_FLOAT_EQ(X("Leg"), 6) << "the last layer lays half of itself over the one below";
+
+    figure->Find("Arm")->Add<Nudge>();
+    Step(3);
+    EXPECT_FLOAT_EQ(X("Arm"), 11) << "an edit after the pose lasts one frame";
 }
 
 TEST_F(AnimatorTest, EventsAreNeitherLostNorDoubled) {

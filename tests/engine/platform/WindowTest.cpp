@@ -93,6 +93,11 @@ class WindowOperator : public Component {
 
         co_await Expect("windowfocus --sync $w key r", [] { return Input::WasPressed(Key::R); });
         co_await Expect("windowsize $w 800 600", [] { return App::Current().screenSize == IVec2(800, 600); });
+        App::Current().targetFrameRate = 20;
+        co_await NextFrame();
+        co_await NextFrame();
+        EXPECT_GE(Time::UnscaledDelta(), 0.0499f) << "a frame is never shorter than the target rate allows";
+        App::Current().targetFrameRate = 0;
         co_await Expect("mousemove --window $w 750 550 click 1", [] { return seen.size() == 1; });
         co_await Expect("mousemove --window $w 50 50 click 1", Input::IsKeyboardClaimed);
         co_await NextFrame();
@@ -134,6 +139,34 @@ TEST(WindowTest, TheRealWindowTakesKeysClicksTextAResizeFocusAndASignal) {
     EXPECT_THAT(seen, ElementsAre("clicked", "paused", "resumed", "quit"));
 }
 
+/// Notes the size of the screen once the window has had time to settle, and quits.
+class SizeProbe : public Component {
+public:
+    static inline IVec2 size;
+
+private:
+    void Start() override {
+        KeepLibrariesLoaded();
+        StartRoutine(Note());
+    }
+    Routine Note() {
+        co_await Seconds(0.5f);
+        size = App::Current().screenSize;
+        App::Current().wantsQuit = true;
+    }
+};
+
+QM_COMPONENT(SizeProbe);
+
+TEST(WindowTest, FullScreenFillsTheDisplay) {
+    const TempFolder folder;
+    folder.Write("Scenes/Probe.yaml", "children: {Probe: {SizeProbe: {}}}");
+    const VirtualDisplay display;
+    EXPECT_EQ(RunInWindow({.dataFolder = folder / "data", .contentFolders = {folder.Path()}, .scene = "Probe"}, true),
+              0);
+    EXPECT_EQ(SizeProbe::size, IVec2(1280, 800));
+}
+
 ShellResult RunWithoutDisplay(const TempFolder& home) {
     return RunShell(
         Format("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' '{1}'",
@@ -152,6 +185,26 @@ TEST(ProgramTest, ABadSettingInTheXdgFolderStopsTheStart) {
     const ShellResult result = RunWithoutDisplay(home);
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.output, HasSubstr("config.yaml:1: the setting 'interstitials' must be true or false"));
+}
+
+TEST(ProgramTest, TheOptionsAreListedAndAWrongOneOrABadDataFolderStopsTheStart) {
+    const TempFolder folder;
+    folder.Write("elsewhere/config.yaml", "interstitials: often");
+    const struct {
+        std::string options;
+        int exitCode;
+        std::vector<std::string> wanted;
+    } cases[] = {
+        {"--help", 0, {"--fullscreen", "--data-dir DIR", "--debug", "--version", "QUELLMARCH_<NAME>"}},
+        {"--version", 0, {"quellmarch " QM_VERSION}},
+        {"--bogus", 109, {"--bogus"}},  // the option parser's code for an argument that it does not know
+        {Format("--debug --data-dir '{}'", folder / "elsewhere"), 1, {"elsewhere/config.yaml:1: the setting"}},
+    };
+    for (const auto& [options, exitCode, wanted] : cases) {
+        const ShellResult result = RunShell(Format("env -u DISPLAY -u WAYLAND_DISPLAY '{}' {}", QM_GAME, options));
+        EXPECT_EQ(result.exitCode, exitCode) << options;
+        for (const std::string& text : wanted) EXPECT_THAT(result.output, HasSubstr(text)) << options;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,17 @@ namespace qm::test {
 
 QM_COMPONENT(Probe);
 
+/// Counts the fixed steps that it is given.
+class Stepper : public Component {
+public:
+    static void Describe(Fields<Stepper>&) {}
+    int steps = 0;
+
+private:
+    void FixedUpdate() override { ++steps; }
+};
+QM_COMPONENT(Stepper);
+
 using Lifecycle = ProbeTest;
 using Hierarchy = ProbeTest;
 using Scenes = ProbeTest;
@@ -54,6 +65,27 @@ TEST_F(Lifecycle, PauseAndQuitReachComponentsBeforeTheyAreDestroyed) {
     EXPECT_EQ(Diary(), "A.Paused A.Resumed A.Quit A.OnDisable A.OnDestroy");
 }
 
+TEST_F(Lifecycle, TheTimeScaleSlowsScaledTimeAndTheFixedStepsFromTheNextFrame) {
+    Stepper& stepper = *Make("Stepper: {}").Get<Stepper>();
+    Step();
+    Time::SetScale(0.5f);
+    const float scaledStart = Time::Now();
+    const float unscaledStart = Time::UnscaledNow();
+    const int stepsBefore = stepper.steps;
+    Step(11);
+    EXPECT_FLOAT_EQ(Time::Delta(), 0.01f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 0.02f);
+    EXPECT_NEAR(Time::Now() - scaledStart, 11 * 0.01f, 1e-5f);
+    EXPECT_NEAR(Time::UnscaledNow() - unscaledStart, 11 * 0.02f, 1e-5f);
+    EXPECT_NEAR(stepper.steps - stepsBefore, 5, 1);
+
+    Time::SetScale(0);
+    Step(2);
+    const int stepsWhenStopped = stepper.steps;
+    Step(5);
+    EXPECT_EQ(stepper.steps, stepsWhenStopped);
+}
+
 TEST_F(Hierarchy, ReparentingKeepsThePoseThatWasAskedFor) {
     Object& parent = Make("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2}");
     Object& stays = Make("position: [10, 0, 4]");
@@ -81,6 +113,13 @@ TEST_F(Hierarchy, SiblingsCanBeReorderedAndFound) {
     EXPECT_EQ(top.FindBelow("X")->Path(), "Test/X");
     EXPECT_EQ(Scene::Find("A/X"), Scene::FindTagged("Deep"));
     EXPECT_FALSE(Scene::Find("B"));
+}
+
+TEST_F(Hierarchy, ComponentsAreFoundByTypeOnLiveObjectsOnly) {
+    Make("children: {A: {active: false, Probe: {number: 1}}, B: {Probe: {number: 2}}, C: {Probe: {number: 3}}}");
+    EXPECT_EQ(Scene::FindComponent<Probe>()->number, 2);
+    EXPECT_EQ(Scene::FindComponents<Probe>().size(), 2);
+    EXPECT_FALSE(Scene::FindComponent<Stepper>());
 }
 
 TEST_F(Scenes, EveryAwakeAndStartComesBeforeTheFirstUpdate) {

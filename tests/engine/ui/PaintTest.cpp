@@ -1,9 +1,26 @@
 #include "UiTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Painter.h"
 
 namespace qm::test {
 namespace {
+
+/// A mesh of its own: the triangle above the diagonal from the top left to the bottom right.
+class Wedge : public Graphic {
+public:
+    static void Describe(Fields<Wedge>&) {}
+
+    void Paint(Painter& painter) const override {
+        const Area& area = painter.GetArea();
+        const PaintVertex corners[] = {{.position = {area.min.x, area.max.y}, .color = GetColor()},
+                                       {.position = area.max, .color = GetColor()},
+                                       {.position = {area.max.x, area.min.y}, .color = GetColor()}};
+        painter.Polygon(corners);
+    }
+};
+QM_COMPONENT(Wedge);
 
 class PaintTest : public UiTest {
 protected:
@@ -41,9 +58,28 @@ TEST_F(PaintTest, FillsMasksAndGradientsShowTheRightParts) {
          "..## ..## .... ...."},
         {"Mask: {sprite: Sprites/Kit#Circle}, children: [{Image: {}}]", ".##. #### #### .##."},
         {"CanvasGroup: {alpha: 0.4}, children: [{Image: {}}]", ".... .... .... ...."},
+        {"Wedge: {}", "#### .### ..## ...#"},
+        {"Mask: {sprite: Sprites/Kit#Circle}, children: [{Wedge: {}}]", ".##. .### ..## ...."},
     };
     for (const auto& [node, expected] : cases) {
         Show(Format("Back: {{Image: {{color: Black}}}}, It: {{{}}}", node));
+        EXPECT_EQ(Sketch(), expected) << node;
+    }
+}
+
+TEST_F(PaintTest, ARawImageShowsItsTextureUpright) {
+    Bitmap corners({2, 2}, Pixel::From(kBlack));
+    corners.At(0, 0) = Pixel::From(kWhite);
+    corners.At(1, 1) = Pixel::From(kWhite);
+    const auto texture = MakeAsset<Texture>(corners, Filter::Nearest);
+    const std::pair<const char*, const char*> cases[] = {
+        {"RawImage: {}", "##.. ##.. ..## ..##"},
+        {"RawImage: {keepAspect: true}, Rect: {size: [128, 64]}", ".... .#.. ..#. ...."},
+    };
+    for (const auto& [node, expected] : cases) {
+        Show(Format("Back: {{Image: {{color: Black}}}}, It: {{{}}}", node));
+        The<RawImage>("It").texture = texture;
+        Step();
         EXPECT_EQ(Sketch(), expected) << node;
     }
 }

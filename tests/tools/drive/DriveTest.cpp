@@ -107,5 +107,20 @@ TEST_F(DriveTest, TakesAPictureAndCountsTheFramesSinceTheLastStats) {
     EXPECT_EQ(shot.At(390, 150), (Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(DriveTest, AGivenSaveIsTheOneTheGameReads) {
+    const ShellResult result = Play(R"(
+        given {"PlayerData": {"PlayerMoney": 4321, "PlayerName": "Zoë"}, "MissionStarCountList": [3, 1]}
+        wait 0.1
+        expect save PlayerData.PlayerMoney 4321
+        expect save MissionStarCountList.1 1
+        expect save StreakCount -1
+        expect panel
+        save
+        expect save PlayerData.PlayerGold 5)");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.output, HasSubstr(R"("PlayerName":"Zoë","PlayerMoney":4321,"PlayerGold":100)"));
+    EXPECT_THAT(result.output, HasSubstr("test.play:9: expect save PlayerData.PlayerGold 5: the save holds 100"));
+}
+
 }  // namespace
 }  // namespace qm::test

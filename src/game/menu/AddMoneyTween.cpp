@@ -1,0 +1,7 @@
+#include "game/menu/AddMoneyTween.h"
+
+namespace qm {
+
+QM_COMPONENT(AddMoneyTween);
+
+}  // namespace qm
