@@ -198,5 +198,26 @@ TEST_F(Hub, TheFreeCollectComesBackOnANewDateAlsoOnNewYearsDay) {
     EXPECT_TRUE(free);
 }
 
+class ShippedHub : public WorldTest {
+protected:
+    ShippedHub() { SaveData::Reset(SaveData::GetDefaultSaveData()); }
+    ~ShippedHub() override { SaveData::Reset(); }
+};
+
+TEST_F(ShippedHub, ComesUpOnTheShippedTables) {
+    MediumManager& hub = *Make("MediumManager: {}").Get<MediumManager>();
+    Step();
+    EXPECT_EQ(hub.GetGunDatas().size(), 36u);
+    EXPECT_EQ(hub.GetAlreadyHasGunList().size(), 3u);
+    for (const int gun : {1, 2, 3}) EXPECT_NO_THROW(hub.GetGunFinalPropValueByID(gun));
+    EXPECT_NO_THROW(hub.GetSkillPropValueByID(1));
+    EXPECT_FALSE(hub.zombieTypeList.empty());
+    EXPECT_NE(hub.GetSceneIndex(1), -1);
+    for (const int code : {10, 15, 23, 6, 22, 1, 28, 30}) {
+        SaveData::Instance().SystemData->Language = code;
+        EXPECT_NE(hub.GetLocalText("1156"), "") << "code " << code;
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
