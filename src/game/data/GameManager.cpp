@@ -106,30 +106,28 @@ std::optional<int> GameManager::ChangedBalance(int balance, int value) {
 }
 
 bool GameManager::ChangePlayerMoney(int value, int count) {
-    PlayerData& player = save->PlayerData.value();
-    const std::optional<int> balance = ChangedBalance(player.PlayerMoney, value);
-    if (!balance) {
-        RefuseSpend(GameDefines::TIPS_MONEYISNOTENOUGH,
-                    UIMainPanel::Instance ? UIMainPanel::Instance->image_Money : nullptr);
-        return false;
-    }
-    if (value >= 0) ShowGain(addMoneyTween, count, nullptr);
-    player.PlayerMoney = *balance;
-    EventCenter::Broadcast(EventTypeEnum::FreshPlayerMoney, 1);
-    return true;
+    const Ref<UIMainPanel> menu = UIMainPanel::Instance;
+    return ChangeBalance(save->PlayerData.value().PlayerMoney, value, count,
+                         {addMoneyTween, GameDefines::TIPS_MONEYISNOTENOUGH, menu ? menu->image_Money : nullptr, 1},
+                         nullptr);
 }
 
 bool GameManager::ChangePlayerGold(int value, int count, Ref<Object> posTran) {
-    PlayerData& player = save->PlayerData.value();
-    const std::optional<int> balance = ChangedBalance(player.PlayerGold, value);
-    if (!balance) {
-        RefuseSpend(GameDefines::TIPS_GOLDISNOTENOUGH,
-                    UIMainPanel::Instance ? UIMainPanel::Instance->image_Gold : nullptr);
+    const Ref<UIMainPanel> menu = UIMainPanel::Instance;
+    return ChangeBalance(save->PlayerData.value().PlayerGold, value, count,
+                         {addGoldTween, GameDefines::TIPS_GOLDISNOTENOUGH, menu ? menu->image_Gold : nullptr, 2},
+                         posTran);
+}
+
+bool GameManager::ChangeBalance(int& balance, int value, int count, const Purse& purse, Ref<Object> from) {
+    const std::optional<int> after = ChangedBalance(balance, value);
+    if (!after) {
+        RefuseSpend(purse.tip, purse.icon);
         return false;
     }
-    if (value >= 0) ShowGain(addGoldTween, count, posTran);
-    player.PlayerGold = *balance;
-    EventCenter::Broadcast(EventTypeEnum::FreshPlayerMoney, 2);
+    if (value >= 0) ShowGain(purse.fly, count, from);
+    balance = *after;
+    EventCenter::Broadcast(EventTypeEnum::FreshPlayerMoney, purse.refresh);
     return true;
 }
 

@@ -100,7 +100,17 @@ private:
     /// Scenes below this build index are the start, the main menu and the loading scene.
     static constexpr int kFirstBattleScene = 3;
 
+    /// What tells money and gold apart in a change.
+    struct Purse {
+        const Asset<Template>& fly;
+        std::string tip;
+        Ref<Object> icon;
+        /// 1 money, 2 gold.
+        int refresh;
+    };
+
     void ApplyPicture();
+    bool ChangeBalance(int& balance, int value, int count, const Purse& purse, Ref<Object> from);
     /// Flies `count` icons of the template from the pressed button, or from `from` when it is given.
     void ShowGain(const Asset<Template>& fly, int count, Ref<Object> from);
     /// The tip and the highlight of a refused spend, at the parent of the main menu's icon.
