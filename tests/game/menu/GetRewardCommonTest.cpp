@@ -126,6 +126,17 @@ TEST_F(Rewards, AGivenTemplateKeepsItsSlotAndOtherColumns) {
     EXPECT_LE(rolled.RadioValue, 10) << "the first tournament level rolls low unless it is lucky";
 }
 
+TEST_F(Rewards, TheTournamentRollClimbsWithTheLevel) {
+    SaveData::Instance().MatchLevel = 99;
+    std::map<int, double> bands;
+    for (int i = 0; i < kDraws; ++i) bands[(Generator().GetMatchEquipPropRandom() - 1) / 10 * 10 + 1] += 1.0 / kDraws;
+    const std::map<int, double> expected{{41, 0.0099}, {31, 0.0297}, {21, 0.0594}, {11, 0.396}, {1, 0.505}};
+    for (const auto& [start, share] : expected) {
+        EXPECT_NEAR(bands[start], share, 4 * std::sqrt(share * (1 - share) / kDraws)) << "from " << start;
+    }
+    EXPECT_EQ(bands.size(), expected.size());
+}
+
 TEST_F(Rewards, ASkillDrawnWhenNoneIsOwnedIsNoneAndTattoosRunFromOneToTheLast) {
     EXPECT_TRUE(Generator().GetARandomAlreadyHasSkillData().has_value());
     SaveData::Instance().SaveSkillDataDic->clear();

@@ -88,6 +88,11 @@ TEST_F(Adverts, StartsTheNetworkWithBothUnitsAndAsksForAnInterstitialASecondLate
     EXPECT_EQ(ads->interstitialLoads, 0);
     Pass(0.2f);
     EXPECT_EQ(ads->interstitialLoads, 1);
+
+    world->SetFocus(false);
+    EXPECT_TRUE(ads->paused);
+    world->SetFocus(true);
+    EXPECT_FALSE(ads->paused);
 }
 
 TEST_F(Adverts, AWatchedVideoPaysOnceAfterTheGameAndMusicAreBack) {
