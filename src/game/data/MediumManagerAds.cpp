@@ -1,17 +1,60 @@
-// The grants that the ad wrapper calls once a rewarded video has paid out.
+// The hub's side of ads: the request guard, the two interstitial gates and the grants that follow a video.
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
+#include "game/data/SaveMigration.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIManager.h"
+#include "game/services/AdManager.h"
 
 namespace qm {
 
+void MediumManager::ShowVideo() {
+    if (!CanAsk) return;
+    CanAsk = false;
+    reduceTime = AskTime;
+    if (AdManager::Instance().IsVideoReady()) {
+        AdManager::Instance().ShowVideo();
+    } else {
+        EventCenter::Broadcast(EventTypeEnum::ShowTips, "1156");
+    }
+}
+
+void MediumManager::ShowInterstitial() {
+    if (Save().SystemData.value().IsRemoveAD) {
+        RunInterstitialCallBack();
+        return;
+    }
+    Log::Info("请求插屏广告");
+    AdManager::Instance().ShowInterstitial();
+}
+
+void MediumManager::ShowInterstitialInPanel() {
+    constexpr int kEvery = 5;
+    if (Save().SystemData.value().IsRemoveAD) {
+        RunInterstitialCallBack();
+        return;
+    }
+    if (++showPanelInterstitialADCount < kEvery) {
+        RunInterstitialCallBack();
+        return;
+    }
+    Log::Info("请求插屏广告");
+    AdManager::Instance().ShowInterstitial();
+    showPanelInterstitialADCount = 0;
+}
+
+void MediumManager::RunInterstitialCallBack() const {
+    if (InterstitialCallBack) InterstitialCallBack();
+}
+
+// The claim buttons may have gone with their panel while the video played; the gold is paid all the same.
 void MediumManager::PermitVideoReward() {
+    constexpr int kCoins = 2;
     if (PermitOpenBtn) PermitOpenBtn->SetActive(false);
     if (PermitCloseBtn) PermitCloseBtn->SetActive(true);
-    Save().IsGetFreeReward.value().at(PermitLevelIndex - 1) = true;
-    GameManager::Instance().ChangePlayerGold(PermitGoldCount, 2, nullptr);
+    ClaimReward(Save().IsGetFreeReward.value(), PermitLevelIndex - 1);
+    GameManager::Instance().ChangePlayerGold(PermitGoldCount, kCoins, nullptr);
 }
 
 void MediumManager::GetFreeWeaponStoreWeapon() {
@@ -23,7 +66,7 @@ void MediumManager::GetFreeWeaponStoreWeapon() {
 
 void MediumManager::GetFreeWeapon() {
     AudioManager::Instance().PlaySound(AudioType::equip);
-    const GunData& gun = WeaponStoreSelectGunData.value();
+    const GunData& gun = *WeaponStoreSelectGunData;
     GrantGun(gun);
     Player().MainWeapon = gun.ID;
     EventCenter::Broadcast(EventTypeEnum::FreshMainWeapon);
@@ -31,11 +74,13 @@ void MediumManager::GetFreeWeapon() {
 }
 
 void MediumManager::GetSignInReward() {
-    Save().SignDate = DateTime::Now();
-    Save().SignNum = signNum;
+    constexpr int kDays = 3;
+    SaveData& data = Save();
+    data.SignDate = DateTime::Now();
+    data.SignNum = signNum;
     EventCenter::Broadcast(EventTypeEnum::FreshSignInReward);
-    if (Save().SignNum == 3) {
-        Save().IsSignInAllDone = true;
+    if (data.SignNum == kDays) {
+        data.IsSignInAllDone = true;
         EventCenter::Broadcast(EventTypeEnum::HideSignInBtn);
     }
     UIManager::Instance().PushPanel(UIPanelType::UIWeaponRewardPanel);
