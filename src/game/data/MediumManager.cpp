@@ -72,7 +72,7 @@ void MediumManager::Start() {
     IsLoadFinished = false;
     IsShowRotatePanel = false;
     isFirstCollectChickenEquip = IsLaterDay(Save().CollectDateTime, DateTime::Now());
-    LoadTables();
+    if (!LoadTables()) return;
     zombieTypeList = ZombieTypesByLevel(m_zombieDatas);
     StartRoutine(DataManager::CreateSpriteDic(App::Current().dataFolder + "/WeaponIcons"));
     AddPurchaseContent();
@@ -93,7 +93,20 @@ void MediumManager::Update() {
     if (reduceTime <= 0) CanAsk = true;
 }
 
-void MediumManager::LoadTables() {
+// A table that cannot be read ends the run: nothing can be set up without it, and the error names its file and line.
+bool MediumManager::LoadTables() {
+    try {
+        LoadEveryTable();
+        return true;
+    } catch (const ContentError& error) {
+        Log::Fault("{}", error.what());
+        App::Current().exitCode = 1;
+        App::Current().wantsQuit = true;
+        return false;
+    }
+}
+
+void MediumManager::LoadEveryTable() {
     DataManager::CreateData(m_gunDatas);
     DataManager::CreateData(m_equipDatas);
     DataManager::CreateData(m_skillDatas);

@@ -198,7 +198,8 @@ protected:
     void Update() override;
 
 private:
-    void LoadTables();
+    bool LoadTables();
+    void LoadEveryTable();
     static SaveData& Save() { return SaveData::Instance(); }
     // Present once the save is up to date.
     static PlayerData& Player() { return Save().PlayerData.value(); }
