@@ -2,6 +2,8 @@
 
 namespace qm {
 
+QM_COMPONENT(GameObjectPool);
+
 Object& GameObjectPool::CreateObject(const Asset<Template>& source, Vec3 position, Quat rotation) {
     Group& group = GroupOf(source->Name());
     const auto free = std::ranges::find_if(group, [](const Ref<Object>& object) { return !object->IsActiveSelf(); });

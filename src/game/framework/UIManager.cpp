@@ -8,6 +8,8 @@
 #include "game/framework/GameObjectPool.h"
 
 namespace qm {
+
+QM_COMPONENT(UIManager);
 namespace {
 
 /// Panels destroyed with their objects leave empty entries, which count as missing.
@@ -139,9 +141,14 @@ void UIManager::LoadScene(int buildIndex) {
     LeaveScene();
 }
 
+void UIManager::LoadScene(const std::string& name, float seconds) {
+    After(seconds, [this, name] { LoadScene(name); });
+}
+
 void UIManager::LeaveScene() {
     panelStack.clear();
     panelDict.clear();
+    tipsList.clear();
     for (const RoutineHandle& push : std::exchange(pendingPushes, {})) push.Stop();
     AudioManager::Instance().StopBgm();
     GameManager::Instance().IsStart = false;

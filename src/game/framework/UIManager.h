@@ -46,6 +46,8 @@ public:
     /// without their exit steps, and a delayed push that is still waiting is cancelled.
     void LoadScene(const std::string& name);
     void LoadScene(int buildIndex);
+    /// After so many seconds of scaled time.
+    void LoadScene(const std::string& name, float seconds);
 
     /// "UICanvas/StackPanel" of the current scene.
     Object& CanvasTransform();
