@@ -57,22 +57,20 @@ void MediumManager::Describe(Fields<MediumManager>& fields) {
 
 void MediumManager::Awake() {
     MonoSingleton::Awake();
-    array_Name = DataManager::LoadLines("Datas/BotNames");
     Social& social = *Ports::Current().social;
     if (social.IsInitialized()) {
         social.ActivateApp();
     } else {
         social.Initialize([&social] { social.ActivateApp(); });
     }
-    DataManager::CreateData(m_eventDatas);
-    DataManager::CreateData(m_iosEventDatas);
+    ReadTables(&MediumManager::LoadNamesAndEvents);
 }
 
 void MediumManager::Start() {
     IsLoadFinished = false;
     IsShowRotatePanel = false;
     isFirstCollectChickenEquip = IsLaterDay(Save().CollectDateTime, DateTime::Now());
-    if (!LoadTables()) return;
+    if (!ReadTables(&MediumManager::LoadEveryTable)) return;
     zombieTypeList = ZombieTypesByLevel(m_zombieDatas);
     StartRoutine(DataManager::CreateSpriteDic(App::Current().dataFolder + "/WeaponIcons"));
     AddPurchaseContent();
@@ -94,9 +92,9 @@ void MediumManager::Update() {
 }
 
 // A table that cannot be read ends the run: nothing can be set up without it, and the error names its file and line.
-bool MediumManager::LoadTables() {
+bool MediumManager::ReadTables(void (MediumManager::*read)()) {
     try {
-        LoadEveryTable();
+        (this->*read)();
         return true;
     } catch (const ContentError& error) {
         Log::Fault("{}", error.what());
@@ -104,6 +102,13 @@ bool MediumManager::LoadTables() {
         App::Current().wantsQuit = true;
         return false;
     }
+}
+
+// Analytics events can be sent from here on.
+void MediumManager::LoadNamesAndEvents() {
+    array_Name = DataManager::LoadLines("Datas/BotNames");
+    DataManager::CreateData(m_eventDatas);
+    DataManager::CreateData(m_iosEventDatas);
 }
 
 void MediumManager::LoadEveryTable() {
