@@ -244,7 +244,7 @@ void MediumManager::Warm(bool /*unused*/) {
     WarmGun({sub.Wastage, sub.Time}, now, WastReleaseTime);
     main.Wastage = std::min(main.Wastage, kMaxWastage);
     sub.Wastage = std::min(sub.Wastage, kMaxWastage);
-    Log::Info("主武器热度{} 副武器热度{}", main.Wastage, sub.Wastage);
+    Log::Info("wear of the main weapon {}, of the sub weapon {}", main.Wastage, sub.Wastage);
 }
 
 void MediumManager::ReflashAllSaveGunsWarm() {
