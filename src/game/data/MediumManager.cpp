@@ -57,22 +57,20 @@ void MediumManager::Describe(Fields<MediumManager>& fields) {
 
 void MediumManager::Awake() {
     MonoSingleton::Awake();
-    array_Name = DataManager::LoadLines("Datas/BotNames");
     Social& social = *Ports::Current().social;
     if (social.IsInitialized()) {
         social.ActivateApp();
     } else {
         social.Initialize([&social] { social.ActivateApp(); });
     }
-    DataManager::CreateData(m_eventDatas);
-    DataManager::CreateData(m_iosEventDatas);
+    ReadTables(&MediumManager::LoadNamesAndEvents);
 }
 
 void MediumManager::Start() {
     IsLoadFinished = false;
     IsShowRotatePanel = false;
     isFirstCollectChickenEquip = IsLaterDay(Save().CollectDateTime, DateTime::Now());
-    LoadTables();
+    if (!ReadTables(&MediumManager::LoadEveryTable)) return;
     zombieTypeList = ZombieTypesByLevel(m_zombieDatas);
     StartRoutine(DataManager::CreateSpriteDic(App::Current().dataFolder + "/WeaponIcons"));
     AddPurchaseContent();
@@ -93,7 +91,27 @@ void MediumManager::Update() {
     if (reduceTime <= 0) CanAsk = true;
 }
 
-void MediumManager::LoadTables() {
+// A table that cannot be read ends the run: nothing can be set up without it, and the error names its file and line.
+bool MediumManager::ReadTables(void (MediumManager::*read)()) {
+    try {
+        (this->*read)();
+        return true;
+    } catch (const ContentError& error) {
+        Log::Fault("{}", error.what());
+        App::Current().exitCode = 1;
+        App::Current().wantsQuit = true;
+        return false;
+    }
+}
+
+// Analytics events can be sent from here on.
+void MediumManager::LoadNamesAndEvents() {
+    array_Name = DataManager::LoadLines("Datas/BotNames");
+    DataManager::CreateData(m_eventDatas);
+    DataManager::CreateData(m_iosEventDatas);
+}
+
+void MediumManager::LoadEveryTable() {
     DataManager::CreateData(m_gunDatas);
     DataManager::CreateData(m_equipDatas);
     DataManager::CreateData(m_skillDatas);
@@ -226,7 +244,7 @@ void MediumManager::Warm(bool /*unused*/) {
     WarmGun({sub.Wastage, sub.Time}, now, WastReleaseTime);
     main.Wastage = std::min(main.Wastage, kMaxWastage);
     sub.Wastage = std::min(sub.Wastage, kMaxWastage);
-    Log::Info("主武器热度{} 副武器热度{}", main.Wastage, sub.Wastage);
+    Log::Info("wear of the main weapon {}, of the sub weapon {}", main.Wastage, sub.Wastage);
 }
 
 void MediumManager::ReflashAllSaveGunsWarm() {

@@ -198,7 +198,10 @@ protected:
     void Update() override;
 
 private:
-    void LoadTables();
+    /// False when a table cannot be read, which ends the run.
+    bool ReadTables(void (MediumManager::*read)());
+    void LoadNamesAndEvents();
+    void LoadEveryTable();
     static SaveData& Save() { return SaveData::Instance(); }
     // Present once the save is up to date.
     static PlayerData& Player() { return Save().PlayerData.value(); }

@@ -1,4 +1,4 @@
-// The hub's side of ads: the request guard, the two interstitial gates and the grants that follow a video.
+// The hub's side of ads: the video request, the two interstitial gates and the grants that follow a video.
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveMigration.h"
@@ -25,7 +25,7 @@ void MediumManager::ShowInterstitial() {
         RunInterstitialCallBack();
         return;
     }
-    Log::Info("请求插屏广告");
+    Log::Info("asking for an interstitial");
     AdManager::Instance().ShowInterstitial();
 }
 
@@ -39,7 +39,7 @@ void MediumManager::ShowInterstitialInPanel() {
         RunInterstitialCallBack();
         return;
     }
-    Log::Info("请求插屏广告");
+    Log::Info("asking for an interstitial");
     AdManager::Instance().ShowInterstitial();
     showPanelInterstitialADCount = 0;
 }
@@ -66,7 +66,7 @@ void MediumManager::GetFreeWeaponStoreWeapon() {
 
 void MediumManager::GetFreeWeapon() {
     AudioManager::Instance().PlaySound(AudioType::equip);
-    const GunData& gun = *WeaponStoreSelectGunData;
+    const GunData& gun = WeaponStoreSelectGunData.value();
     GrantGun(gun);
     Player().MainWeapon = gun.ID;
     EventCenter::Broadcast(EventTypeEnum::FreshMainWeapon);

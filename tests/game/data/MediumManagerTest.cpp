@@ -3,6 +3,7 @@
 #include "engine/core/Files.h"
 #include "engine/platform/Ports.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/App.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/EventCenter.h"
 #include "support/WorldTest.h"
@@ -99,6 +100,18 @@ TEST_F(Hub, StartingUpLoadsTheTablesUpdatesTheSaveAndSaysOpen) {
     EXPECT_THAT(hub.array_Name, ::testing::Contains(hub.GetARandomName()));
     EXPECT_EQ(Save().BadGuysList->size(), 10u);
     EXPECT_THAT(sentTokens, ElementsAre("t0pen"));
+}
+
+TEST_F(Hub, AMalformedTableEndsTheRunWithItsNameAndLine) {
+    files.Write("Datas/SkillData.csv", "ID,Name,Damage\n1,Grenade,100\n2,Needle,lots\n");
+    const MediumManager& hub = ComeUp();
+    const std::vector<std::string> faults = TakeFaults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_THAT(faults[0], HasSubstr("SkillData"));
+    EXPECT_THAT(faults[0], HasSubstr("3"));
+    EXPECT_TRUE(App::Current().wantsQuit);
+    EXPECT_NE(App::Current().exitCode, 0);
+    EXPECT_FALSE(hub.IsLoadFinished);
 }
 
 TEST_F(Hub, GunIconsAreReadFromTheirFilesAndABadOneIsSkipped) {
