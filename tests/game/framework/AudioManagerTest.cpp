@@ -34,6 +34,11 @@ TEST_F(Sound, AOneShotTakesASourceAndGivesItBackWhenItEnds) {
     EXPECT_EQ(source->pitch, 1.2f);
 }
 
+TEST_F(Sound, ASoundWithoutAClipTakesNoSource) {
+    AudioManager::Instance().PlaySound(Asset<AudioClip>(), {1, 2, 3}, 1);
+    EXPECT_EQ(Sources(), 0);
+}
+
 TEST_F(Sound, MutedEffectsTakeNoSourceButLoopsPlaySilently) {
     Settings().MuteEffect = true;
     AudioManager::Instance().PlaySound(AudioType::click);
