@@ -65,6 +65,19 @@ TEST_P(MapTest, EveryZombieSpawnStandsOnTheMeshAndCanReachBothStarts) {
     }
 }
 
+TEST_P(MapTest, SomeGroundOneStoreyUpCanBeWalkedTo) {
+    constexpr float kStorey = 3;
+    const Vec3 blue = At("BlueStart");
+    bool found = false;
+    for (float x = -50; x <= 50 && !found; x += 2) {
+        for (float z = -60; z <= 60 && !found; z += 2) {
+            const std::optional<Vec3> high = Navigation::NearestPoint({x, blue.y + kStorey + 0.5f, z}, 0.6f);
+            found = high && high->y > blue.y + kStorey && Navigation::CanReach(blue, *high, 0.3f);
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, MapTest, ::testing::Values("DesertTown"));
 
 }  // namespace
