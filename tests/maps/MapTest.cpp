@@ -16,6 +16,9 @@ std::vector<std::string> TemplatesIn(std::string_view folder) {
     return paths;
 }
 
+/// How far a point lies from the navigation mesh; infinite with no mesh within 2 m.
+float OffMesh(Vec3 point) { return distance(Navigation::NearestPoint(point, 2).value_or(Vec3(kInfinity)), point); }
+
 using KitTest = WorldTest;
 
 TEST_F(KitTest, EveryPieceAndMapBuildsWithItsModelAndColliders) {
@@ -46,7 +49,7 @@ TEST_P(MapTest, TheStartsStandOnTheMeshAtGroundLevelAndCannotSeeEachOther) {
     const Vec3 red = At("RedStart");
     for (const Vec3& start : {blue, red}) {
         EXPECT_EQ(start.y, 0);
-        EXPECT_LT(distance(Navigation::NearestPoint(start, 2).value_or(Vec3(kInfinity)), start), 0.2f);
+        EXPECT_LT(OffMesh(start), 0.2f);
     }
     EXPECT_TRUE(Navigation::CanReach(blue, red));
     const LayerMask cover = LayerMask::Of({"Cover"});
@@ -59,7 +62,7 @@ TEST_P(MapTest, EveryZombieSpawnStandsOnTheMeshAndCanReachBothStarts) {
     ASSERT_GE(spawns->ChildCount(), 4);
     for (const Ref<Object>& spawn : spawns->Children()) {
         SCOPED_TRACE(spawn->Name());
-        EXPECT_LT(distance(Navigation::NearestPoint(spawn->Position(), 2).value_or(Vec3(kInfinity)), spawn->Position()), 0.2f);
+        EXPECT_LT(OffMesh(spawn->Position()), 0.2f);
         EXPECT_TRUE(Navigation::CanReach(spawn->Position(), At("BlueStart")));
         EXPECT_TRUE(Navigation::CanReach(spawn->Position(), At("RedStart")));
     }
