@@ -61,6 +61,9 @@ const Command kStats("stats", "", [](Driver& driver, Arguments&) {
     stats.Set("frames", Data::From(static_cast<int>(times.logic.size())));
     stats.Set("logic_ms", Summary(times.logic));
     stats.Set("frame_ms", Summary(times.whole));
+    const DrawStats drawn = SystemOf<Renderer>().Stats();
+    stats.Set("triangles", Data::From(drawn.triangles));
+    stats.Set("draws", Data::From(drawn.drawCalls));
     stats.Set("objects", Data::From(CountObjects()));
     stats.Set("peak_rss_mb", Data::From(PeakMegabytes()));
     driver.Print(stats.ToJson());
