@@ -1,12 +1,10 @@
 // What a frame of the proving ground costs: the desert town, 30 zombies chasing through it and a walker on its route,
 // with video at 1280 x 720 and without. Set QM_SHOT to a file name to keep the last frame with video as a PNG.
-#include <malloc.h>
-
-#include <sys/resource.h>
-
 #include <chrono>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"

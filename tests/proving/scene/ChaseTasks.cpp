@@ -53,7 +53,8 @@ private:
         const Vec3 way = Flat(target->Position() - Owner().Position());
         if (length(way) > reach) return Status::Success;
         if (way != kZero) {
-            Owner().SetRotation(RotateTowards(Owner().Rotation(), LookRotation(Normalized(way)), turnSpeed * Time::Delta()));
+            Owner().SetRotation(
+                RotateTowards(Owner().Rotation(), LookRotation(Normalized(way)), turnSpeed * Time::Delta()));
         }
         return Status::Running;
     }
