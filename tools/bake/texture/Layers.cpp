@@ -30,6 +30,14 @@ int Whole(const Data& layer, std::string_view key, int low, int high) {
     return number;
 }
 
+/// `source` laid over the defaults, still blaming where it was written.
+Data WithDefaults(const Data& source, std::string_view defaults) {
+    Data whole = Data::FromYaml(defaults, "defaults");
+    whole.Merge(source);
+    whole.location = source.location;
+    return whole;
+}
+
 /// How many times something repeats across the texture, the same each way or [across, down].
 IVec2 Count(const Data& layer, std::string_view key) {
     const Data& value = layer.At(key);
@@ -61,58 +69,58 @@ struct Noise {
     float blotch;
 };
 
-void PaintNoise(Shade& shade, const Data& layer, uint32_t seed) {
+Layer ReadNoise(const Data& layer, int /*size*/, uint32_t seed) {
     layer.AllowOnly({"noise", "amount", "octaves", "blotch", "seed"});
-    const Noise noise(layer);
-    shade.Multiply([&](Vec2 uv) { return noise.Factor(uv, seed); });
+    return [noise = Noise(layer), seed](Vec2 uv) { return noise.Factor(uv, seed); };
 }
 
 /// Parallel ridges lit from one side, `waves` across; `sharp` flattens their crests towards a box profile.
-void PaintWaves(Shade& shade, const Data& layer, uint32_t /*seed*/) {
+Layer ReadWaves(const Data& layer, int /*size*/, uint32_t /*seed*/) {
     layer.AllowOnly({"waves", "amount", "sharp", "axis", "seed"});
     const int waves = Count(layer, "waves").x;
     const float amount = Number(layer, "amount", -1, 1);
     const float power = 1 - 0.85f * Number(layer, "sharp", 0, 1);
     const auto axis = layer.At("axis").As<std::string>();
     if (axis != "x" && axis != "y") layer.At("axis").Fail("'axis' must be x or y");
-    shade.Multiply([&](Vec2 uv) {
-        const float wave = std::sin(2 * kPi * static_cast<float>(waves) * (axis == "x" ? uv.x : uv.y));
+    const bool across = axis == "x";
+    return [=](Vec2 uv) {
+        const float wave = std::sin(2 * kPi * static_cast<float>(waves) * (across ? uv.x : uv.y));
         return 1 + amount * std::copysign(std::pow(std::abs(wave), power), wave);
-    });
+    };
 }
 
 /// Round dots scattered about `speckle` apart a side, of `size` pixels' radius; `share` of them show.
-void PaintSpeckle(Shade& shade, const Data& layer, uint32_t seed) {
+Layer ReadSpeckle(const Data& layer, int size, uint32_t seed) {
     layer.AllowOnly({"speckle", "amount", "size", "share", "seed"});
     const IVec2 cells = Count(layer, "speckle");
     const float amount = Number(layer, "amount", -1, 1);
-    const float radius = Number(layer, "size", 0.3f, 64) / static_cast<float>(shade.size) * static_cast<float>(cells.x);
+    const float pixel = static_cast<float>(cells.x) / static_cast<float>(size);
+    const float radius = Number(layer, "size", 0.3f, 64) * pixel;
     const float share = Number(layer, "share", 0, 1);
-    const float pixel = static_cast<float>(cells.x) / static_cast<float>(shade.size);
-    shade.Multiply([&](Vec2 uv) {
+    return [=](Vec2 uv) {
         const Scatter scatter = PeriodicScatter(uv * Vec2(cells), cells, seed);
         if (Random01(seed + 1, scatter.cell.x, scatter.cell.y) >= share) return 1.f;
         const float dot = 1 - Smoothstep(radius - pixel / 2, radius + pixel / 2, scatter.nearest);
         return 1 + amount * dot * (0.5f + 0.5f * Random01(seed + 2, scatter.cell.x, scatter.cell.y));
-    });
+    };
 }
 
 /// Thin lines along the edges of `cracks` irregular cells a side, where soft patches covering `coverage` allow.
-void PaintCracks(Shade& shade, const Data& layer, uint32_t seed) {
+Layer ReadCracks(const Data& layer, int size, uint32_t seed) {
     layer.AllowOnly({"cracks", "amount", "width", "coverage", "seed"});
     const IVec2 cells = Count(layer, "cracks");
     const float amount = Number(layer, "amount", -1, 1);
     const float width = Number(layer, "width", 0.1f, 16);
     const float coverage = Number(layer, "coverage", 0, 1);
-    const float pixels = static_cast<float>(shade.size) / static_cast<float>(cells.x);
-    shade.Multiply([&](Vec2 uv) {
+    const float pixels = static_cast<float>(size) / static_cast<float>(cells.x);
+    return [=](Vec2 uv) {
         const Scatter scatter = PeriodicScatter(uv * Vec2(cells), cells, seed);
         // Half the difference of the two distances is close to the distance from the edge between the cells.
         const float fromEdge = (scatter.second - scatter.nearest) * 0.5f * pixels;
         const float line = 1 - Smoothstep(width / 2 - 0.5f, width / 2 + 0.5f, fromEdge);
         const float patch = PeriodicFractal(uv * Vec2(cells), cells, 2, seed + 1) * 0.5f + 0.5f;
         return 1 + amount * line * Smoothstep(1 - coverage - 0.1f, 1 - coverage + 0.1f, patch);
-    });
+    };
 }
 
 /// Bricks, tiles, planks, panels and roof tiles: a grid of faces with seams between, rows shifted by `stagger`.
@@ -132,16 +140,15 @@ public:
           round(Number(layer, "round", 0, 1)) {
         if (const Data* source = layer.Find("grain")) {
             source->AllowOnly({"noise", "amount", "octaves", "blotch"});
-            Data whole = Data::FromYaml("{amount: 0.08, octaves: 2, blotch: 0}", "grain");
-            whole.Merge(*source);
-            whole.location = source->location;
-            grain.emplace(whole);
+            grain.emplace(WithDefaults(*source, "{amount: 0.08, octaves: 2, blotch: 0}"));
         }
         if (const Data* source = layer.Find("rivets")) {
-            source->AllowOnly({"count", "inset", "radius"});
-            rivets = {.count = Whole(*source, "count", 2, 64),
-                      .inset = Number(*source, "inset", 0, 256),
-                      .radius = Number(*source, "radius", 0.5f, 64)};
+            source->AllowOnly({"count", "inset", "radius", "depth"});
+            const Data whole = WithDefaults(*source, "{count: 3, inset: 6, radius: 2, depth: 0.2}");
+            rivets = {.count = Whole(whole, "count", 2, 64),
+                      .inset = Number(whole, "inset", 0, 256),
+                      .radius = Number(whole, "radius", 0.5f, 64),
+                      .depth = Number(whole, "depth", -1, 1)};
         }
         cellPixels = static_cast<float>(size) / Vec2(grid);
     }
@@ -167,6 +174,8 @@ private:
         int count = 0;
         float inset = 0;
         float radius = 0;
+        /// Below zero for holes.
+        float depth = 0;
     };
 
     /// The column at `uv` in a row, and the share of the way across it.
@@ -211,7 +220,7 @@ private:
         return face;
     }
 
-    /// A small dome lit from the top left, with a dark ring about it. `at` is in pixels from the cell's corner.
+    /// A small dome or hole lit from the top left, with a dark ring about it. `at` is in pixels from the cell's corner.
     float Rivet(Vec2 at) const {
         const Vec2 step = (cellPixels - 2 * rivets.inset) / static_cast<float>(rivets.count - 1);
         const auto nearest = [&](float value, float spacing) {
@@ -227,7 +236,8 @@ private:
         const float distance = glm::length(best);
         if (distance > rivets.radius + 1) return 1;
         if (distance > rivets.radius) return 0.8f;
-        return 1 - 0.3f * (best.x + best.y) / rivets.radius * 0.7f;
+        const float sunk = rivets.depth < 0 ? 1 + rivets.depth : 1;
+        return sunk * (1 - rivets.depth * (best.x + best.y) / rivets.radius);
     }
 
     IVec2 grid;
@@ -247,11 +257,10 @@ private:
 };
 
 template <const char* kKey>
-void PaintCells(Shade& shade, const Data& layer, uint32_t seed) {
+Layer ReadCells(const Data& layer, int size, uint32_t seed) {
     layer.AllowOnly({kKey, "stagger", "seam", "seamTone", "bevel", "bevelTone", "vary", "shadow", "round", "grain",
                      "rivets", "seed"});
-    const Cells cells(layer, kKey, shade.size, seed);
-    shade.Multiply([&](Vec2 uv) { return cells.At(uv); });
+    return [cells = Cells(layer, kKey, size, seed)](Vec2 uv) { return cells.At(uv); };
 }
 
 constexpr char kBricks[] = "bricks";
@@ -265,30 +274,30 @@ constexpr std::string_view kCellDefaults =
 
 struct Kind {
     std::string_view key;
-    void (*paint)(Shade&, const Data&, uint32_t);
+    Layer (*read)(const Data&, int size, uint32_t seed);
     /// Laid under what the layer says, after `kCellDefaults` for a grid of cells.
     std::string_view defaults;
     bool cells = false;
 };
 
 const std::array kKinds{
-    Kind{"noise", PaintNoise, "amount: 0.1, octaves: 1, blotch: 0"},
-    Kind{"waves", PaintWaves, "amount: 0.15, sharp: 0, axis: x"},
-    Kind{"speckle", PaintSpeckle, "amount: -0.15, size: 1, share: 0.5"},
-    Kind{"cracks", PaintCracks, "amount: -0.2, width: 1.2, coverage: 0.4"},
-    Kind{kBricks, PaintCells<kBricks>, "stagger: 0.5, seam: 3, seamTone: 0.72, bevel: 3, bevelTone: 0.08, vary: 0.07",
+    Kind{"noise", ReadNoise, "amount: 0.1, octaves: 1, blotch: 0"},
+    Kind{"waves", ReadWaves, "amount: 0.15, sharp: 0, axis: x"},
+    Kind{"speckle", ReadSpeckle, "amount: -0.15, size: 1, share: 0.5"},
+    Kind{"cracks", ReadCracks, "amount: -0.2, width: 1.2, coverage: 0.4"},
+    Kind{kBricks, ReadCells<kBricks>, "stagger: 0.5, seam: 3, seamTone: 0.72, bevel: 3, bevelTone: 0.08, vary: 0.07",
          true},
-    Kind{kTiles, PaintCells<kTiles>, "seamTone: 0.78, bevelTone: 0.05, vary: 0.04", true},
-    Kind{kPlanks, PaintCells<kPlanks>,
+    Kind{kTiles, ReadCells<kTiles>, "seamTone: 0.78, bevelTone: 0.05, vary: 0.04", true},
+    Kind{kPlanks, ReadCells<kPlanks>,
          "stagger: random, seamTone: 0.62, vary: 0.08, grain: {noise: [2, 40], amount: 0.08, octaves: 2}", true},
-    Kind{kPanels, PaintCells<kPanels>, "seamTone: 0.62, bevel: 3, vary: 0.03", true},
-    Kind{kShingles, PaintCells<kShingles>,
-         "stagger: 0.5, seamTone: 0.6, bevel: 0, round: 0.3, shadow: 0.25, vary: 0.07", true},
+    Kind{kPanels, ReadCells<kPanels>, "seamTone: 0.62, bevel: 3, vary: 0.03", true},
+    Kind{kShingles, ReadCells<kShingles>, "stagger: 0.5, seamTone: 0.6, bevel: 0, round: 0.3, shadow: 0.25, vary: 0.07",
+         true},
 };
 
 }  // namespace
 
-void PaintLayer(Shade& shade, const Data& layer, uint32_t seed) {
+Layer ReadLayer(const Data& layer, int size, uint32_t seed) {
     if (!layer.IsMap()) layer.Fail("a layer is a map, such as {{noise: 8, amount: 0.1}}");
     for (const Kind& kind : kKinds) {
         if (!layer.Find(kind.key)) continue;
@@ -296,8 +305,7 @@ void PaintLayer(Shade& shade, const Data& layer, uint32_t seed) {
         whole.Merge(Data::FromYaml(Format("{{{}}}", kind.defaults), kind.key));
         whole.Merge(layer);
         whole.location = layer.location;
-        kind.paint(shade, whole, seed + static_cast<uint32_t>(layer.Get("seed", 0)) * 0x9e3779b9u);
-        return;
+        return kind.read(whole, size, seed + static_cast<uint32_t>(layer.Get("seed", 0)) * 0x9e3779b9u);
     }
     layer.Fail("a layer needs one of noise, waves, speckle, cracks, bricks, tiles, planks, panels or shingles");
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Data.h"
@@ -18,8 +19,7 @@ struct Shade {
     Vec2 Uv(int x, int y) const { return (Vec2(x, y) + 0.5f) / static_cast<float>(size); }
 
     /// Multiplies every pixel by what `factor` gives for its uv.
-    template <class F>
-    void Multiply(F factor) {
+    void Multiply(const std::function<float(Vec2)>& factor) {
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) At(x, y) *= factor(Uv(x, y));
         }
@@ -29,7 +29,9 @@ struct Shade {
     std::vector<float> values;
 };
 
-/// Lays one entry of a source's `layers` over the shade.
-void PaintLayer(Shade& shade, const Data& layer, uint32_t seed);
+/// What one entry of a source's `layers` multiplies the brightness by at each uv. It repeats every 1 each way, so that
+/// the texture tiles without a seam. Lengths in the source are pixels of a texture `size` pixels a side.
+using Layer = std::function<float(Vec2 uv)>;
+Layer ReadLayer(const Data& source, int size, uint32_t seed);
 
 }  // namespace qm::bake

@@ -46,7 +46,8 @@ Bitmap PaintTexture(const Data& source) {
     Shade shade(Size(source));
     const auto seed = static_cast<uint32_t>(source.Get("seed", 0));
     int index = 0;
-    for (const Data& layer : source.At("layers").Items()) PaintLayer(shade, layer, Hash(seed, index++));
+    for (const Data& layer : source.At("layers").Items())
+        shade.Multiply(ReadLayer(layer, shade.size, Hash(seed, index++)));
     if (const Data* levels = source.Find("levels")) Level(shade, *levels);
     return Colored(shade, source.Get("tone", kWhite));
 }

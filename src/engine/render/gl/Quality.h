@@ -22,7 +22,7 @@ inline constexpr std::array<Quality, Renderer::kBestQuality + 1> kQualities{{
     {1, 1024, true, false, false, false},
     {1, 2048, true, true, false, false},
     {1, 2048, true, true, true, false},
-    {2, 3072, true, true, true, false},
+    {2, 3072, true, true, true, true},
     {4, 4096, true, true, true, true},
 }};
 
