@@ -9,9 +9,10 @@ namespace {
 
 using Content = WorldTest;
 
-/// Every text id that a shipped template shows is in the language table, and every text of that table can be drawn
+/// Every text id that a template of the game shows is in the language table, and every text of that table can be drawn
 /// in its own language.
 TEST_F(Content, EveryShownTextExistsAndEveryLanguageHasItsGlyphs) {
+    Resources::SetRoots({QM_SOURCE_DIR "/content", QM_BAKED_DIR});
     std::vector<LanguageData> texts;
     DataManager::Instance().CreateData(texts);
     std::set<std::string> ids;

@@ -8,13 +8,14 @@ namespace qm::proving {
 QM_COMPONENT(RouteWalker);
 
 void RouteWalker::Describe(Fields<RouteWalker>& fields) {
-    fields.Require("route", &RouteWalker::route);
+    fields.Add("route", &RouteWalker::route);
     fields.Add("lookAt", &RouteWalker::lookAt);
     fields.Add("speed", &RouteWalker::speed);
     fields.Add("turnSpeed", &RouteWalker::turnSpeed);
 }
 
 void RouteWalker::Start() {
+    if (!route) return;
     for (const Ref<Object>& waypoint : route->Children()) legs.push_back(waypoint->Position());
     legStart = Owner().Position();
 }
