@@ -81,6 +81,10 @@ bool FacesAway(const StaticGeometry::Piece& piece, const View& view) {
                     dot(piece.facing, view.position - piece.bounds.max)) < 0;
 }
 
+bool Continues(const StaticGeometry::Piece& run, const StaticGeometry::Piece& piece) {
+    return run.cell == piece.cell && run.part.firstIndex + run.part.indexCount == piece.part.firstIndex;
+}
+
 void EnqueueRun(StaticGeometry::Batch& batch, const StaticGeometry::Piece& run, DrawQueue& queue) {
     queue.Add({.mesh = &batch.mesh,
                .part = run.part,
@@ -145,7 +149,7 @@ void StaticGeometry::Enqueue(const View& view, DrawQueue& queue) {
         std::optional<Piece> run;
         for (const Piece& piece : batch.pieces) {
             if (FacesAway(piece, view) || !view.Sees(piece.bounds)) continue;
-            if (run && run->cell == piece.cell && run->part.firstIndex + run->part.indexCount == piece.part.firstIndex) {
+            if (run && Continues(*run, piece)) {
                 run->part.indexCount += piece.part.indexCount;
                 run->bounds.Add(piece.bounds);
                 continue;
@@ -156,7 +160,6 @@ void StaticGeometry::Enqueue(const View& view, DrawQueue& queue) {
         if (run) EnqueueRun(batch, *run, queue);
     }
 }
-
 
 void StaticGeometry::OnEnable() { SystemOf<Stage>().statics.Add(*this); }
 
