@@ -71,6 +71,8 @@ void ProvingFrameWithVideo(benchmark::State& state) {
     World world;
     Renderer& renderer = SystemOf<Renderer>();
     renderer.StartWindowless();
+    // The game's default picture setting draws the world at 90 % of the window, and the post pass scales it up.
+    renderer.SetRenderShare(0.9f);
     renderer.WarmShaders();
     OpenProvingGround(world);
     RunFrames(state, world);

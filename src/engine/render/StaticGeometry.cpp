@@ -66,7 +66,8 @@ void CutIntoPieces(StaticGeometry::Batch& batch) {
     for (const auto& [key, group] : groups) {
         StaticGeometry::Piece piece{
             .part = {static_cast<uint32_t>(mesh.indices.size()), static_cast<uint32_t>(group.size())},
-            .facing = Vec3(key[2], key[3], key[4])};
+            .facing = Vec3(key[2], key[3], key[4]),
+            .cell = {key[0], key[1]}};
         for (const uint32_t index : group) piece.bounds.Add(mesh.positions[index]);
         mesh.indices.insert(mesh.indices.end(), group.begin(), group.end());
         batch.pieces.push_back(piece);
@@ -78,6 +79,18 @@ bool FacesAway(const StaticGeometry::Piece& piece, const View& view) {
     if (view.isOrthographic) return dot(piece.facing, view.forward) > 0;
     return std::max(dot(piece.facing, view.position - piece.bounds.min),
                     dot(piece.facing, view.position - piece.bounds.max)) < 0;
+}
+
+bool Continues(const StaticGeometry::Piece& run, const StaticGeometry::Piece& piece) {
+    return run.cell == piece.cell && run.part.firstIndex + run.part.indexCount == piece.part.firstIndex;
+}
+
+void EnqueueRun(StaticGeometry::Batch& batch, const StaticGeometry::Piece& run, DrawQueue& queue) {
+    queue.Add({.mesh = &batch.mesh,
+               .part = run.part,
+               .material = batch.material.Get(),
+               .bounds = run.bounds,
+               .layer = batch.layer});
 }
 
 }  // namespace
@@ -129,17 +142,22 @@ StaticGeometry::Batch& StaticGeometry::BatchFor(const Asset<Material>& material,
     return batches.emplace_back(Batch{material, layer});
 }
 
+// Each draw has a cost of its own, so the seen pieces of a square that lie together in the mesh are drawn at once.
 void StaticGeometry::Enqueue(const View& view, DrawQueue& queue) {
     for (Batch& batch : batches) {
         if (!view.layers.Has(batch.layer)) continue;
+        std::optional<Piece> run;
         for (const Piece& piece : batch.pieces) {
             if (FacesAway(piece, view) || !view.Sees(piece.bounds)) continue;
-            queue.Add({.mesh = &batch.mesh,
-                       .part = piece.part,
-                       .material = batch.material.Get(),
-                       .bounds = piece.bounds,
-                       .layer = batch.layer});
+            if (run && Continues(*run, piece)) {
+                run->part.indexCount += piece.part.indexCount;
+                run->bounds.Add(piece.bounds);
+                continue;
+            }
+            if (run) EnqueueRun(batch, *run, queue);
+            run = piece;
         }
+        if (run) EnqueueRun(batch, *run, queue);
     }
 }
 

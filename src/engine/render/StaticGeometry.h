@@ -14,6 +14,8 @@ public:
         Mesh::Part part;
         Bounds bounds;
         Vec3 facing;
+        /// Which square of the ground it lies over. The pieces of one square follow each other.
+        glm::ivec2 cell{};
     };
     /// All that looks alike, in the world's space.
     struct Batch {

@@ -109,6 +109,22 @@ TEST_F(CameraTest, AMapIsMergedIntoFewDrawsAndWhatIsOutOfViewIsSkipped) {
     }
 }
 
+TEST_F(CameraTest, TheSeenSidesOfASquareOfTheMapAreDrawnAtOnceAndItsFarSideNot) {
+    Make("{Camera: {clear: Color}}");
+    Step();
+    const DrawStats empty = renderer.Stats();
+    Object& map = Make("StaticGeometry: {}");
+    Show(1.5f, "Default", kRed).SetParent(map);
+    for (const float turn : {90.f, -90.f}) {  // facing the camera's side, and away from it
+        Object& side = Show(2.5f, "Default", kRed);
+        side.SetRotation(Euler(0, turn, 0));
+        side.SetParent(map);
+    }
+    Step();
+    EXPECT_EQ(renderer.Stats().triangles - empty.triangles, 4);
+    EXPECT_EQ(renderer.Stats().drawCalls - empty.drawCalls, 1);
+}
+
 TEST_F(CameraTest, FogHidesWhatIsFarAndACamerasOwnEnvironmentServesItAlone) {
     Make("{Environment: {horizon: '#0000ff', fogStart: 2, fogEnd: 20}}");
     Object& near = Show(-2, "Default", kRed);

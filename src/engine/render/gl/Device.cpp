@@ -71,6 +71,14 @@ void Device::Draw(uint32_t firstIndex, uint32_t indexCount) {
                    reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
     stats.triangles += static_cast<int>(indexCount / 3);
     ++stats.drawCalls;
+    // A software rasteriser starts on what it has been sent only at a flush, so it is sent in parts: it draws one while
+    // this thread prepares the next, instead of everything waiting for the end of the frame.
+    constexpr uint32_t kTrianglesPerFlush = 16'000;
+    unflushed += indexCount / 3;
+    if (unflushed >= kTrianglesPerFlush) {
+        glFlush();
+        unflushed = 0;
+    }
 }
 
 void Device::DrawFullScreen() {

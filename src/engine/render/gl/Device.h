@@ -46,6 +46,8 @@ private:
     void BindSampler(int unit, Filter filter, Wrap wrap);
 
     std::optional<State> state;
+    /// Triangles drawn since the last flush.
+    uint32_t unflushed = 0;
     std::map<std::pair<GLint, Wrap>, GpuObject> samplers;
     std::map<std::string, Program> passes;
     GpuObject noVertices;
