@@ -122,12 +122,14 @@ void InitGameManager::SetUpEffects() {
 
 void InitGameManager::PlayMusic() {
     switch (Mode()) {
-    case GameEnum::MULTIPLAY_MODE:
-        AudioManager::Instance().ChangeBgm(
-            static_cast<AudioType>(static_cast<int>(AudioType::matchBGM1) + Random.Range(0, 3)));
-        break;
-    case GameEnum::MATCH_MODE: break;
-    default: AudioManager::Instance().ChangeBgm(AudioType::zombieBGM);
+        case GameEnum::MULTIPLAY_MODE:
+            AudioManager::Instance().ChangeBgm(
+                static_cast<AudioType>(static_cast<int>(AudioType::matchBGM1) + Random.Range(0, 3)));
+            break;
+        case GameEnum::MATCH_MODE:
+            break;
+        default:
+            AudioManager::Instance().ChangeBgm(AudioType::zombieBGM);
     }
 }
 
@@ -212,7 +214,8 @@ void InitGameManager::Victory() {
     if (mode == GameEnum::MULTIPLAY_MODE || mode == GameEnum::DEATH_MODE) {
         AudioManager::Instance().PlaySound(AudioType::matchWin);
         const Ref<UIBase> top = panels.GetPeek();
-        if (!top || top->Owner().Name() != "UIMutilInfoPanel") panels.PushPanel(UIPanelType::UIMutilInfoPanel, kPanelDelay);
+        if (!top || top->Owner().Name() != "UIMutilInfoPanel")
+            panels.PushPanel(UIPanelType::UIMutilInfoPanel, kPanelDelay);
         return;
     }
     panels.PushPanel(UIPanelType::UICompletePanel, kPanelDelay);

@@ -64,9 +64,9 @@ public:
     Asset<Template> CollectEquipPrefab;
     /// The start and respawn point.
     Ref<Object> playerTransform;
-    float shrinkSpeed = 10;  // circle scale per second
+    float shrinkSpeed = 10;      // circle scale per second
     float KillSomeOneTimer = 0;  // seconds
-    float warningTimer = 0;  // seconds
+    float warningTimer = 0;      // seconds
     bool isShowWarning = false;
 
 protected:
@@ -77,9 +77,9 @@ protected:
 
 private:
     static constexpr float kWarningSeconds = 3;
-    static constexpr float kPanelDelay = 1;  // seconds from a victory to its panel
+    static constexpr float kPanelDelay = 1;           // seconds from a victory to its panel
     static constexpr Vec3 kBadgePosition{0, 262, 0};  // canvas units
-    static constexpr float kClawRadius = 200;  // canvas units
+    static constexpr float kClawRadius = 200;         // canvas units
 
     void PlacePlayer();
     void MakePlayer();

@@ -1,7 +1,6 @@
-#include "game/battle/InitGameManager.h"
-
 #include "engine/physics/Collider.h"
 #include "game/battle/EnemyDemo.h"
+#include "game/battle/InitGameManager.h"
 #include "game/battle/TriggerVolumes.h"
 #include "game/data/GameManager.h"
 #include "game/data/SaveData.h"
