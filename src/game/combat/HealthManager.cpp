@@ -2,16 +2,15 @@
 
 namespace qm {
 
-QM_COMPONENT(HealthManager);
+void HealthManager::TakeDamage(int /*UID*/, Vec3 /*location*/, Vec3 /*direction*/, float /*damage*/,
+                               Collider* /*bodyPart*/, Object* /*origin*/, float /*headShotRatio*/) {}
 
-void HealthManager::Describe(Fields<HealthManager>& fields) { fields.Add("dead", &HealthManager::dead); }
-
-void HealthManager::TakeDamage(int, Vec3, Vec3, float, Ref<Collider>, Ref<Object>, float) {}
-
-void HealthManager::TakeDamage(int, float, Ref<Object>) {}
+void HealthManager::TakeDamage(int /*UID*/, float /*damage*/, Object* /*origin*/) {}
 
 void HealthManager::HitCallback(const DamageInfo& info) {
-    TakeDamage(0, info.location, info.direction, info.damage, info.bodyPart, info.origin, kPlainHeadShotRatio);
+    TakeDamage(0, info.location, info.direction, info.damage, info.bodyPart, info.origin, 3);
 }
+
+QM_COMPONENT(HealthManager);
 
 }  // namespace qm

@@ -18,9 +18,9 @@ class SimplePlayerHealth : public HealthManager {
 public:
     static void Describe(Fields<SimplePlayerHealth>& fields);
 
-    void TakeDamage(int UID, Vec3 location, Vec3 direction, float damage, Ref<Collider> bodyPart, Ref<Object> origin,
+    void TakeDamage(int UID, Vec3 location, Vec3 direction, float damage, Collider* bodyPart, Object* origin,
                     float headShotRatio) override;
-    void TakeDamage(int UID, float damage, Ref<Object> origin) override;
+    void TakeDamage(int UID, float damage, Object* origin) override;
     void HideHurtObjs();
 
     Ref<Object> canvas;
@@ -63,7 +63,7 @@ class BDIDamage : public Component {
 public:
     static void Describe(Fields<BDIDamage>& fields);
 
-    void Damage(float amount, Ref<Object> origin);
+    void Damage(float amount, Object* origin);
     bool IsAlive() const { return currentHealth > 0; }
     void ResetHealth();
 
