@@ -7,17 +7,15 @@ namespace qm {
 
 class InitGameManager : public Component {
 public:
-    /// The controller of the present scene.
     static inline Ref<InitGameManager> instance;
 
-    /// While set, the player's input is ignored.
+    Ref<Component> TouchHUD;
     bool disableControl = false;
     bool IsGameFinished = false;
-    /// Of the player's last killer.
     int QPlayerUid = 0;
-    /// The death view replaces the player's camera here while it shows the killer.
-    Ref<Object> PlayMainCamera;
-    Ref<Object> PlayerViewCamera;
+
+protected:
+    void Awake() override { instance = this; }
 };
 
 }  // namespace qm
