@@ -45,6 +45,7 @@ private:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void OnKillCount();
     void OnHealth();
