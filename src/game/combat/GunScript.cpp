@@ -38,6 +38,7 @@ void GunScript::Describe(Fields<GunScript>& fields) {
     fields.Add("shotMask", &GunScript::shotMask);
     fields.Add("targetMask", &GunScript::targetMask);
     fields.Add("gunMuzzle", &GunScript::gunMuzzle);
+    fields.Add("scope", &GunScript::scope);
 }
 
 namespace {
@@ -83,6 +84,7 @@ const GunData* GunNamed(const std::string& name) {
 
 void GunScript::Awake() {
     WeaponScript::Awake();
+    if (!viewCamera) viewCamera = Camera::Main();
     initialSwayPosition = Owner().LocalPosition();
 }
 
@@ -97,6 +99,7 @@ void GunScript::OnEnable() {
 }
 
 void GunScript::OnDisable() {
+    ShowScope(false);
     if (weaponStats.weaponType == WeaponType::SR && gunSRCamera) gunSRCamera->Owner().SetActive(false);
     _isAuToShooting = false;
 }
@@ -325,6 +328,13 @@ void GunScript::Aiming(float dt) {
         viewCamera->fieldOfView = Lerp(viewCamera->fieldOfView, viewFOV, viewFovSpeed * dt);
     }
     if (animator) animator->SetBool("Aim", true);
+    ShowScope(animator && animator->IsInState("Aimed"));
+}
+
+void GunScript::ShowScope(bool shown) const {
+    if (!scope || scope->IsActiveSelf() == shown) return;
+    scope->SetActive(shown);
+    if (gunCamera) gunCamera->SetEnabled(!shown);
 }
 
 void GunScript::StopAiming(float dt) {
@@ -332,6 +342,7 @@ void GunScript::StopAiming(float dt) {
         WeaponManager::Instance->CrossHair->Owner().SetActive(true);
     }
     isAiming = false;
+    ShowScope(false);
     if (CameraControl::Instance) CameraControl::Instance->rotSpeedScalar = 2;
     if (gunCamera) gunCamera->fieldOfView = Lerp(gunCamera->fieldOfView, defaultGunFov, gunFovSpeed * dt);
     if (viewCamera) viewCamera->fieldOfView = Lerp(viewCamera->fieldOfView, defaultViewFov, viewFovSpeed * dt);
