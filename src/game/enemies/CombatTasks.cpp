@@ -72,6 +72,25 @@ private:
 };
 QM_TASK(MyTreateSkill);
 
+/// Whether the target stands within `range` of the enemy, on the ground plane.
+class WithinReach : public Condition {
+public:
+    static void Describe(Fields<WithinReach>& fields) {
+        fields.Require("target", &WithinReach::target);
+        fields.Require("range", &WithinReach::range);
+    }
+
+private:
+    bool Holds() override {
+        const Ref<Object> aim = target.Get();
+        return aim && aim->IsActive() && distance(Flat(aim->Position()), Flat(Owner().Position())) <= range;
+    }
+
+    Var<Ref<Object>> target;
+    Var<float> range = 2;
+};
+QM_TASK(WithinReach);
+
 class MyDeath : public Task {
 public:
     static void Describe(Fields<MyDeath>& fields) { fields.Require("agent", &MyDeath::agent); }
