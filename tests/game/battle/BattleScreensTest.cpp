@@ -24,7 +24,8 @@ protected:
         SaveData::Reset(SaveData::GetDefaultSaveData());
         GameManager::Instance().save = &SaveData::Instance();
         SaveData::Instance().GameEnum = static_cast<int>(GameEnum::ZOMBIE_MODE);
-        files.Write("Prefabs/UI/Panel/UIMutilInfoPanel.yaml", "PlainPanel: {}");
+        for (const char* panel : {"UIMutilInfoPanel", "UICompletePanel"})
+            files.Write(Format("Prefabs/UI/Panel/{}.yaml", panel), "PlainPanel: {}");
         files.Write("Prefabs/UI/Panel/UIQuitTipsPanel.yaml", "UIQuitTipsPanel: {}");
         files.Write("Prefabs/UI/Panel/UIReadyPanel.yaml", R"(
 UIReadyPanel: {_timerText: Ring/Number, _modeText: Name/Text}
@@ -80,6 +81,12 @@ TEST_F(BattleScreens, NoOnTheQuitPanelPopsItAndGivesTheControlsBack) {
     UIQuitTipsPanel::CloseIfOpen();
     EXPECT_EQ(Stack().GetTopPanel(), "");
     UIQuitTipsPanel::CloseIfOpen();
+}
+
+TEST_F(BattleScreens, TheEndClosesAnOpenQuitPanelFirst) {
+    Stack().PushPanel(UIPanelType::UIQuitTipsPanel);
+    Battle().Defeat();
+    EXPECT_EQ(Stack().StackNames(), std::vector<std::string>{"UICompletePanel"});
 }
 
 TEST_F(BattleScreens, TheHudCountsDownAndWinsOnTheLastKill) {
