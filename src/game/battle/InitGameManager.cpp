@@ -10,6 +10,7 @@
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/GameObjectPool.h"
 #include "game/framework/UIManager.h"
 
 namespace qm {
@@ -101,8 +102,23 @@ void InitGameManager::MakePlayer() {
 
 void InitGameManager::SetUpEffects() {
     _effectParent = Scene::Find("UICanvas");
+    if (!_effectParent) {
+        Log::Error("场景中没有UICanvas");
+        return;
+    }
+    GameObjectPool& pool = GameObjectPool::Instance();
+    if (const auto badge = Resources::Load<Template>("Prefabs/UI/Effect/HeadShot 1")) {
+        _headShot1Effect = &pool.CreateObject(badge, *_effectParent);
+        _headShot1Effect->SetLocalPosition(kBadgePosition);
+        _headShot1Effect->SetLocalAngles({-108, 0, 0});
+    }
     _zhuaEffect = Resources::Load<Template>("Prefabs/UI/Effect/Zhua");
     _nianyeEffect = Resources::Load<Template>("Prefabs/UI/Effect/NianYe");
+    if (const auto warning = Resources::Load<Template>("Prefabs/UI/Effect/Warning")) {
+        _warningEffect = &pool.CreateObject(warning, *_effectParent);
+        _warningEffect->SetLocalPosition(kBadgePosition);
+        _warningEffect->SetActive(false);
+    }
 }
 
 void InitGameManager::PlayMusic() {
@@ -212,8 +228,27 @@ void InitGameManager::Revive() {
 void InitGameManager::StopPing() { FreezePlayer(); }
 void InitGameManager::HeadShot(const std::string&, const std::string&) {}
 void InitGameManager::NormalShot(const std::string&, const std::string&) {}
-void InitGameManager::PlayZhuaEffect() {}
-void InitGameManager::PlayNianYeEffect() {}
+void InitGameManager::PlayZhuaEffect() {
+    if (!_zhuaEffect || !_effectParent) return;
+    GameObjectPool& pool = GameObjectPool::Instance();
+    Object& claw = pool.CreateObject(_zhuaEffect, *_effectParent);
+    claw.SetActive(true);
+    claw.SetLocalAngles({static_cast<float>(Random.Range(0, 360)), 90, -90});
+    // A uniform direction, as a point in the unit circle normalised gives.
+    const float turn = Random.Range(0.f, 2 * glm::pi<float>());
+    claw.SetLocalPosition({std::cos(turn) * kClawRadius, std::sin(turn) * kClawRadius, 0});
+    pool.CloseGameObjectDelay(&claw, 1);
+}
+
+void InitGameManager::PlayNianYeEffect() {
+    if (!_nianyeEffect || !_effectParent) return;
+    GameObjectPool& pool = GameObjectPool::Instance();
+    Object& slime = pool.CreateObject(_nianyeEffect, *_effectParent);
+    slime.Move(slime.Forward() * 0.1f);
+    slime.SetLocalAngles({-90, 0, 0});
+    slime.SetActive(true);
+    pool.CloseGameObjectDelay(&slime, 2);
+}
 
 bool InitGameManager::CheckIsOutOfCircle(Vec3 position) const {
     if (!ChickenCircle || ChickenCircle->ChildCount() == 0) return false;

@@ -78,6 +78,8 @@ protected:
 private:
     static constexpr float kWarningSeconds = 3;
     static constexpr float kPanelDelay = 1;  // seconds from a victory to its panel
+    static constexpr Vec3 kBadgePosition{0, 262, 0};  // canvas units
+    static constexpr float kClawRadius = 200;  // canvas units
 
     void PlacePlayer();
     void MakePlayer();

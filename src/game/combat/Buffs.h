@@ -15,7 +15,6 @@ namespace qm {
 class CustomEntityLogic;
 class HealthManager;
 class MonsterAgent;
-class NavAgent;
 class SkinnedMeshRenderer;
 class ZombieHealth;
 class ZombieModeData;
@@ -65,6 +64,9 @@ public:
 private:
     void Awake() override;
     void Update() override { ReFreshBuff(); }
+
+    /// Buffs taken off during this frame's update, which may still be running.
+    std::vector<std::unique_ptr<BuffBase>> retired;
 };
 
 class FreezeBuff : public BuffBase {
@@ -104,7 +106,9 @@ public:
     float _minDistance;
     float _maxDistance;
     const ZombieModeData* _zombieModeData = nullptr;
-    Ref<NavAgent> agent;
+    /// Of the template's navigation agent, in metres: the room that a summoned zombie needs.
+    float agentHeight = 2;
+    float agentRadius = 0.4f;
 
 private:
     Vec2 FreeOffset(Vec3 around) const;

@@ -18,7 +18,7 @@ class CameraControl : public Component {
 public:
     static void Describe(Fields<CameraControl>& fields);
     /// The one that came up last.
-    static Ref<CameraControl> Instance;
+    static inline Ref<CameraControl> Instance;
 
     /// Takes the present body and arm rotations as the rest pose.
     void InitRotate();
@@ -64,6 +64,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    bool IsFrozen() const;
     void ReadLookSpeeds(float delta);
     void UpdateView(float delta);
     void TurnView(float delta);

@@ -69,12 +69,10 @@ public:
     LayerMask shotMask = kAllLayers;
     LayerMask targetMask{};
     Ref<Object> gunMuzzle;
-    float _knifeDamage = 0;
     float _gunAccuracy = 0;
     bool _isAuToShooting = false;
     float _missTargetTimer = 0;
     float _autoCheckTimer = 0;
-    float checkAimTimer = 0;
     float m_PreSpeed = 0;
     float m_Speed = 0;
     float x_Range = 0;
@@ -116,7 +114,6 @@ private:
     Routine AutoReload();
     void Knife();
     Routine KnifeCheckDmg();
-    void AimAtEnemyCheck(float dt);
     void PlayFromStart(std::string_view state) const;
 
     bool firstStart = true;

@@ -14,8 +14,11 @@ public:
 
     /// Turns toward `targetPos`; the owner sets it, calls this, then enables the mover.
     void UpdateDirection();
+    /// Clears the trail and gives the tracer back to the pool when its flight time is over.
+    void CloseAfterFlight();
 
     static constexpr float kSpeed = 300;  // metres a second along the aim line
+    static constexpr float kFlightSeconds = 1;
     float gravity = 9.8f;
     float velocity = 0;
     Vec3 direction{0, 0, 1};

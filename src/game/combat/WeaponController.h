@@ -31,10 +31,18 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
     Routine FollowKiller();
+    /// The bot whose participant id the battle recorded as the killer; none below 1000.
+    static Ref<Object> FindKiller(int uid);
     void Follow(Object& target);
     void ReturnHome();
+    /// Gives the player's own camera back, unless another view has taken over since.
+    void ReleaseMainCamera();
+
+    /// The death view on show; a second one while it lives removes itself.
+    static inline Ref<DeathCameraCtrl> shown;
 
     static constexpr float kFollowSeconds = 5;
 };

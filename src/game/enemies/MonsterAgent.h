@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
 #include "game/data/BattleData.h"
 
@@ -97,12 +98,10 @@ private:
     /// The trees of group 0.
     std::vector<BehaviourTree*> FightTrees() const;
     void SetZombieSkills(const std::string& skills);
-    void BuildFrozenLook();
-    void ShowFrozenLook(bool frozen);
 
     bool isFreeze = false;
     Ref<BehaviourTree> monsterBT;
-    uint32_t ignoreRaycast = ~0U;
+    LayerMask ignoreRaycast;
     Ref<NavAgent> agent;
     Ref<NavObstacle> obstacle;
     IAttackAgent* attackAgent = nullptr;
@@ -116,11 +115,11 @@ private:
     ZombieData m_Data;
     Ref<Animator> _animator;
     std::vector<Ref<BehaviourTree>> _thisBTs;
-    /// The enemy's own meshes and their frozen copies, built on the first freeze.
-    std::vector<Ref<Object>> _skins, _skins2;
     bool _isMaster = false;
     float m_Speed = 0, m_PreSpeed = 0;
     bool _isFirst = true;
+    /// Stopped for the rest of the battle: nothing wakes its trees again.
+    bool _isStopped = false;
 };
 
 /// Template content may carry this in place of the plain agent.

@@ -46,7 +46,7 @@ private:
     void Damage(float damage, Object* origin);
     void UpdateBar();
     void PlayHitReaction(int layer, std::string_view state);
-    void RemoveBody();
+    Routine RemoveBody();
 
     float health = 0;
     float maxHealth = 0;
