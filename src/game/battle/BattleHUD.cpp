@@ -97,6 +97,10 @@ void BattleHUD::OnDestroy() {
         battleData->RemovePropertyChanged(listenerId);
 }
 
+void BattleHUD::Awake() {
+    if (_mutil) _mutil->clicked.Add(this, &BattleHUD::MutiltopClick);
+}
+
 void BattleHUD::Start() {
     const Ref<InitGameManager> battle = InitGameManager::instance;
     if (battle) battleData = battle->battleData.get();

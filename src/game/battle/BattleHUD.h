@@ -42,6 +42,7 @@ public:
     GameEnum _gameEnum = GameEnum::SINGLE_MODE;
 
 private:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -1,4 +1,5 @@
 #include "game/battle/InitGameManager.h"
+#include "game/battle/UIReadyPanel.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -177,6 +178,7 @@ void InitGameManager::ShowPlayer(bool shown) {
 
 void InitGameManager::Defeat() {
     if (IsGameFinished) return;
+    UIQuitTipsPanel::CloseIfOpen();
     StopRoutines();
     Show(_headShot1Effect, false);
     GameManager& state = GameManager::Instance();
@@ -198,6 +200,7 @@ void InitGameManager::Defeat() {
 
 void InitGameManager::Victory() {
     if (IsGameFinished) return;
+    UIQuitTipsPanel::CloseIfOpen();
     StopRoutines();
     Show(_warningEffect, false);
     Show(_headShot1Effect, false);
@@ -218,7 +221,10 @@ void InitGameManager::Victory() {
     panels.PushPanel(UIPanelType::UICompletePanel, kPanelDelay);
 }
 
-void InitGameManager::Revive() { MakeDeathObject(); }
+void InitGameManager::Revive() {
+    UIQuitTipsPanel::CloseIfOpen();
+    MakeDeathObject();
+}
 void InitGameManager::StopPing() { FreezePlayer(); }
 void InitGameManager::HeadShot(const std::string&, const std::string&) {}
 void InitGameManager::NormalShot(const std::string&, const std::string&) {}
