@@ -42,9 +42,11 @@ public:
     GameEnum _gameEnum = GameEnum::SINGLE_MODE;
 
 private:
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void OnKillCount();
     void OnHealth();

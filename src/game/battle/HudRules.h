@@ -17,6 +17,7 @@ std::string PadTwo(int value);
 std::string HealthText(float health);
 /// Health over its maximum, never below 0 nor above 1; 0 when there is no maximum.
 float HealthFill(float health, float maximum);
+inline constexpr int kPips = 9;
 /// How many of the nine score pips show for a side's count.
 int PipsShown(int count, int killTarget);
 /// "mm:ss" of a clock.
@@ -33,8 +34,10 @@ Outcome OnClockOut(GameEnum mode, int blueKills, int redKills);
 inline constexpr int kWaveKills = 300;
 
 /// Where a target sits on the radar, in radar units, from the player's frame; hidden beyond kRadarReach.
-Vec3 RadarPosition(Vec3 offset, Vec3 right, Vec3 up, Vec3 forward);
+Vec3 RadarPosition(Vec3 offset, Vec3 right, Vec3 forward);
 inline constexpr float kRadarReach = 135;
+/// Radar units a metre.
+inline constexpr float kRadarScale = 5;
 /// The roll of a hurt arrow, in degrees: 0 ahead, 90 to the left, 180 behind.
 float HurtAngle(Vec3 cameraForward, Vec3 toAttacker);
 /// An arrow's alpha one frame on.

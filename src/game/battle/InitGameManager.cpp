@@ -1,4 +1,5 @@
 #include "game/battle/InitGameManager.h"
+#include "game/battle/UIReadyPanel.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -182,6 +183,7 @@ void InitGameManager::ShowPlayer(bool shown) {
 
 void InitGameManager::Defeat() {
     if (IsGameFinished) return;
+    UIQuitTipsPanel::CloseIfOpen();
     StopRoutines();
     Show(_headShot1Effect, false);
     GameManager& state = GameManager::Instance();
@@ -203,6 +205,7 @@ void InitGameManager::Defeat() {
 
 void InitGameManager::Victory() {
     if (IsGameFinished) return;
+    UIQuitTipsPanel::CloseIfOpen();
     StopRoutines();
     Show(_warningEffect, false);
     Show(_headShot1Effect, false);
@@ -225,6 +228,7 @@ void InitGameManager::Victory() {
 }
 
 void InitGameManager::Revive() {
+    UIQuitTipsPanel::CloseIfOpen();
     MakeDeathObject();
     StartRoutine(ReviveRoutine());
 }

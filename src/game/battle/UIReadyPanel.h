@@ -44,6 +44,8 @@ public:
     void Yes();
     void No();
     void YesClick();
+    /// Closes the panel if it is on top, so that a death or the end of the battle can push its own.
+    static void CloseIfOpen();
 
 private:
     void Awake() override;
