@@ -137,7 +137,7 @@ void GunScript::FreshGunDamage() {
     X_Recoil = std::clamp(k * Max_X_Recoil, 0.01f, std::max(Max_X_Recoil, 0.01f));
     if (weaponStats.weaponType == WeaponType::SHOTGUN) weaponStats.bulletDamage /= 5;
     Log::Info("{}: 后坐力 {} 精准 {} 爆头倍率 {} 后坐力范围 {}/{} 子弹伤害 {}", Owner().Name(), p.recoil, p.accuracy,
-               headShotRatio, X_Recoil, Y_Recoil, weaponStats.bulletDamage);
+              headShotRatio, X_Recoil, Y_Recoil, weaponStats.bulletDamage);
 }
 
 float GunScript::GetClipLength(const Ref<Animator>& animator, std::string_view clip) {
@@ -219,7 +219,8 @@ void GunScript::CastShot() {
             DoShot(ray.direction, hit->point, hit->normal, IsOrganic(target), &target, true);
             break;
         }
-        case ShootType::RELEASE: break;
+        case ShootType::RELEASE:
+            break;
     }
 }
 
@@ -295,8 +296,8 @@ void GunScript::Impact(Vec3 hitPoint, Vec3 hitNormal) const {
     GameObjectPool& pool = GameObjectPool::Instance();
     const Ref<Object> parent = Scene::Find("Pools/ParticlePools");
     if (weaponStats.bulletHole) {
-        Object& hole = pool.CreateObject(weaponStats.bulletHole, hitPoint + 0.01f * hitNormal,
-                                         FromToRotation(kUp, hitNormal));
+        Object& hole =
+            pool.CreateObject(weaponStats.bulletHole, hitPoint + 0.01f * hitNormal, FromToRotation(kUp, hitNormal));
         if (parent) hole.SetParent(parent);
         pool.CloseGameObjectDelay(&hole, 3);
     }

@@ -1,6 +1,6 @@
+#include "ArmsFixture.h"
 #include "game/combat/WeaponManager.h"
 #include "game/framework/UIManager.h"
-#include "ArmsFixture.h"
 
 namespace qm::test {
 namespace {
@@ -97,8 +97,8 @@ TEST_F(Holder, AFreezeBlocksTheSwapUntilItThawsAndARespawnThawsAtOnce) {
 }
 
 TEST_F(Holder, OtherSkillsLeaveTheHandsAlone) {
-    for (const SkillTypeEnum skill : {SkillTypeEnum::Platform, SkillTypeEnum::Shield, SkillTypeEnum::NightVision,
-                                      SkillTypeEnum::Needle}) {
+    for (const SkillTypeEnum skill :
+         {SkillTypeEnum::Platform, SkillTypeEnum::Shield, SkillTypeEnum::NightVision, SkillTypeEnum::Needle}) {
         manager->UseSkill(skill);
     }
     Step(2);
