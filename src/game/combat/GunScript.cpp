@@ -110,11 +110,12 @@ Routine GunScript::TakeUp() {
 }
 
 void GunScript::InitData() {
+    // A gun that comes up before the tables are read tries again each frame.
+    const GunData* row = GunNamed(Owner().Name());
+    if (!row) return;
     firstStart = false;
     _isAuToShooting = isReloading = isUnEquiping = outOfAmmo = false;
     isEquiping = true;
-    const GunData* row = GunNamed(Owner().Name());
-    if (!row) return;
     const GunPropValue p = MediumManager::Instance().GetGunFinalPropValueByID(row->ID);
     BulletNumber = currentAmmo = p.ammunition;
     if (p.shotRate > 0) fireRate = 1 / p.shotRate;
@@ -149,6 +150,10 @@ void GunScript::PlayFromStart(std::string_view state) const {
 }
 
 void GunScript::Update() {
+    if (firstStart) {
+        FreshGunDamage();
+        InitData();
+    }
     const float dt = Time::Delta();
     if (ControlOff()) {
         if (animator) animator->SetFloat("MoveSpeed", 0);
