@@ -318,7 +318,7 @@ void GunScript::Hurt(Vec3 direction, Vec3 hitPoint, Object& target) const {
     if (WeaponManager::Instance) WeaponManager::Instance->CrossHairChangeColor();
     const Ref<HealthManager> receiver = target.GetAbove<HealthManager>();
     if (receiver) {
-        receiver->TakeDamage(UID, hitPoint, direction, weaponStats.bulletDamage, target.Get<Collider>(),
+        receiver->TakeDamage(UID, hitPoint, direction, weaponStats.bulletDamage, target.Get<Collider>().Get(),
                              &const_cast<Object&>(Owner()), headShotRatio);
     }
 }
@@ -471,7 +471,7 @@ Routine GunScript::KnifeCheckDmg() {
             continue;
         }
         if (const Ref<HealthManager> receiver = target.GetAbove<HealthManager>()) {
-            receiver->TakeDamage(UID, hit->point, stroke.direction, kKnifeDamage, hit->collider, &Owner(),
+            receiver->TakeDamage(UID, hit->point, stroke.direction, kKnifeDamage, hit->collider.Get(), &Owner(),
                                  headShotRatio);
         }
         co_return;

@@ -1,22 +1,36 @@
-// What everything that can be hurt carries: every hit goes through one of its two operations, which name the attacker
-// by participant id so that the receiver can credit the kill.
+// The one way anything is hurt: the player and every enemy carry a component derived from this, and bullets, blasts,
+// claws and volumes call its two hits. The attacker is named by participant id so that the receiver can credit a kill.
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 
 namespace qm {
 
+class Collider;
+
 class HealthManager : public Component {
 public:
-    /// Set by the implementation when its owner dies.
-    bool dead = false;
+    struct DamageInfo {
+        DamageInfo(Vec3 location, Vec3 direction, float damage, Collider* bodyPart, Object* origin)
+            : location(location), direction(direction), damage(damage), bodyPart(bodyPart), origin(origin) {}
 
-    /// A full hit; `damage` is raw, before the receiver's own reductions.
-    virtual void TakeDamage(int /*UID*/, Vec3 /*location*/, Vec3 /*direction*/, float /*damage*/,
-                            Ref<Collider> /*bodyPart*/, Ref<Object> /*origin*/, float /*headShotRatio*/) {}
+        Vec3 location;
+        Vec3 direction;
+        float damage;
+        Collider* bodyPart;
+        Object* origin;
+    };
+
+    /// `damage` is before the receiver's own reductions; a hit on a collider tagged "Head" is multiplied by
+    /// `headShotRatio`.
+    virtual void TakeDamage(int UID, Vec3 location, Vec3 direction, float damage, Collider* bodyPart, Object* origin,
+                            float headShotRatio);
     /// A hit without geometry.
-    virtual void TakeDamage(int /*UID*/, float /*damage*/, Ref<Object> /*origin*/) {}
+    virtual void TakeDamage(int UID, float damage, Object* origin);
+    void HitCallback(const DamageInfo& info);
+
+    bool dead = false;
 };
 
 }  // namespace qm

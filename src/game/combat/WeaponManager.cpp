@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Resources.h"
 #include "game/battle/InitGameManager.h"
+#include "game/battle/TriggerVolumes.h"
 #include "game/combat/GunScript.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/UIManager.h"
