@@ -7,6 +7,7 @@
 #include "engine/render/Ribbons.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
+#include "game/battle/BattleDataModel.h"
 #include "game/battle/InitGameManager.h"
 #include "game/combat/CameraControl.h"
 #include "game/combat/HealthManager.h"
@@ -125,8 +126,9 @@ void GunScript::FreshGunDamage() {
     _isAuToShooting = false;
     const GunData* row = GunNamed(Owner().Name());
     if (!row) return;
-    // The collect-and-survive bonus is added by that mode's refresh, which the battle owns.
-    const GunPropValue p = MediumManager::Instance().GetGunFinalPropValueByID(row->ID);
+    GunPropValue p = MediumManager::Instance().GetGunFinalPropValueByID(row->ID);
+    const Ref<InitGameManager>& battle = InitGameManager::instance;
+    if (battle && battle->battleData) p = p + battle->battleData->ChickenAddGunPropValue;
     BulletNumber = p.ammunition;
     if (p.shotRate > 0) fireRate = 1 / p.shotRate;
     weaponStats.bulletDamage = p.shotRate * std::trunc(p.firepower);
