@@ -1,8 +1,8 @@
+#include "ArmsFixture.h"
 #include "engine/scene/Resources.h"
 #include "game/combat/Projectiles.h"
 #include "game/framework/GameObjectPool.h"
 #include "game/framework/UIBase.h"
-#include "ArmsFixture.h"
 
 namespace qm::test {
 
