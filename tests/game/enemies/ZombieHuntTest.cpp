@@ -56,6 +56,23 @@ TEST_F(Hunt, AClawerRunsRoundTheCrateToThePlayerAndClaws) {
     EXPECT_GT(Taken(), 0);
 }
 
+TEST_F(Hunt, EveryKindReachesThePlayerAndHurtsIt) {
+    const std::pair<std::string_view, float> kinds[] = {{"Prefabs/Zombie/Leaper", 6},
+                                                        {"Prefabs/Zombie/Spitter", 12},
+                                                        {"Prefabs/Zombie/Healer", 1.5f},
+                                                        {"Prefabs/Zombie/Summoner", 1.5f},
+                                                        {"Prefabs/Zombie/小蜘蛛", 1.2f},
+                                                        {"Prefabs/Zombie/Behemoth", 2.2f}};
+    for (const auto& [kind, reach] : kinds) {
+        const float before = Taken();
+        Ref<Object> zombie = Ref(&Spawn(kind, {0, 0, -8}, reach));
+        Pass(15);
+        EXPECT_GT(Taken(), before) << kind;
+        if (zombie) zombie->Destroy();
+        Step();
+    }
+}
+
 TEST_F(Hunt, AZombieWhoseHealthIsGoneDiesThroughItsTree) {
     Object& zombie = Spawn("Prefabs/Zombie/Clawer", {0, 0, -8}, 1.5f);
     Ref<ZombieHealth> health = zombie.Get<ZombieHealth>();
