@@ -90,5 +90,35 @@ TEST_F(Hunt, AnExploderBurstsBesideThePlayerAndIsGone) {
     EXPECT_TRUE(!zombie || zombie->Get<ZombieHealth>()->IsKilled());
 }
 
+/// A patrol that starts on a waypoint walks on to the others; a route of one point ends.
+TEST_F(Hunt, APatrolLeavesTheWaypointItStandsOnAndARouteOfOneEnds) {
+    files.Write("Trees/Patrol.tree.yaml",
+                "variables: {Agent: component, Pace: float, Route: objects, Done: flag}\n"
+                "root:\n  Sequence:\n    - MyPatrol: {agent: <Agent>, waypoints: <Route>, navSpeed: 4}\n"
+                "    - Set: {Done: true}\n    - Idle\n");
+    const std::vector<Vec3> spots = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 5}};
+    std::vector<Ref<Object>> route;
+    for (const Vec3& at : spots) route.push_back(Ref(&Make("{}", {.position = at})));
+    for (const size_t count : {size_t{3}, size_t{1}}) {
+        files.Write("Walker.yaml", "extends: Prefabs/Zombie/Clawer\nBehaviourTree: {tree: Trees/Patrol}\n");
+        Object& walker = Instantiate(Resources::Require<Template>("Walker"), {.position = spots[0]});
+        BehaviourTree& tree = *walker.Get<BehaviourTree>();
+        tree.SetVariable("Route", Value(std::vector<Ref<Object>>(route.begin(), route.begin() + count)));
+        float farthest = 0;
+        for (int i = 0; i < 20; ++i) {
+            Pass(1);
+            farthest = std::max(farthest, distance(walker.Position(), spots[0]));
+        }
+        if (count == 3) {
+            EXPECT_GT(farthest, 15) << "it walked on to the other points";
+            EXPECT_FALSE(tree.GetVariable<bool>("Done"));
+        } else {
+            EXPECT_TRUE(tree.GetVariable<bool>("Done"));
+        }
+        walker.Destroy();
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
