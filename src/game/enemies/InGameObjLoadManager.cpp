@@ -13,9 +13,9 @@ namespace {
 /// Seconds between two enemies, so that the loading screen keeps moving.
 constexpr float kBuildPause = 0.1f;
 constexpr std::array<std::string_view, 5> kTeamPrefabs{"PistolTeammateNew", "SMGTeammateNew", "RifleTeammateNew",
-                                                      "SRTeammateNew", "ShotGunTeammateNew"};
-constexpr std::array<std::string_view, 5> kEnemyPrefabs{"PistolEnemyNew", "SMGEnemyNew", "RifleEnemyNew",
-                                                       "SREnemyNew", "ShotGunEnemyNew"};
+                                                       "SRTeammateNew", "ShotGunTeammateNew"};
+constexpr std::array<std::string_view, 5> kEnemyPrefabs{"PistolEnemyNew", "SMGEnemyNew", "RifleEnemyNew", "SREnemyNew",
+                                                        "ShotGunEnemyNew"};
 
 std::string_view BotPrefab(const SportPlayerInfo& info, bool teamMate) {
     const auto type = static_cast<size_t>(info.GunData ? info.GunData->WeaponTypeEnum : WeaponTypeEnum::Psitol);
@@ -31,8 +31,9 @@ void InGameObjLoadManager::Describe(Fields<InGameObjLoadManager>& fields) {
 }
 
 const Asset<Template>* InGameObjLoadManager::FindPrefab(const std::vector<Asset<Template>>& list,
-                                                       std::string_view name) {
-    const auto found = std::ranges::find_if(list, [&](const Asset<Template>& one) { return one && one->Name() == name; });
+                                                        std::string_view name) {
+    const auto found =
+        std::ranges::find_if(list, [&](const Asset<Template>& one) { return one && one->Name() == name; });
     return found == list.end() ? nullptr : &*found;
 }
 
@@ -67,7 +68,8 @@ void InGameObjLoadManager::LoadInGameEnemyObjs() {
             EnemyCount = 1;
             if (game.FightPlayerInfo) BuildBot(*game.FightPlayerInfo, false);
             break;
-        default: break;
+        default:
+            break;
     }
     _isLoadFinished = true;
 }

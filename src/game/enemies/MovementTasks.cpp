@@ -320,7 +320,8 @@ private:
     Routine Jump(Ref<MonsterAgent> body, Ref<Animator> animator) {
         Object& self = body->Owner();
         Vec3 landing = self.Position() + self.Forward() * Random.Range(1.0f, 3.0f);
-        const auto ground = Physics::Raycast({landing + Vec3(0, 4, 0), -kUp}, kInfinity, LayerMask::Of({"Floor", "Cover"}));
+        const auto ground =
+            Physics::Raycast({landing + Vec3(0, 4, 0), -kUp}, kInfinity, LayerMask::Of({"Floor", "Cover"}));
         landing.y = ground ? ground->point.y : 0;
         const float rise = landing.y - self.Position().y;
         if (rise > body->JumpHight) {

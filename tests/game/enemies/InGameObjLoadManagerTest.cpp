@@ -1,9 +1,8 @@
-#include "game/enemies/InGameObjLoadManager.h"
-
 #include "game/data/DataModel.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
+#include "game/enemies/InGameObjLoadManager.h"
 #include "support/WorldTest.h"
 
 namespace qm::test {

@@ -27,10 +27,12 @@ QM_COMPONENT(Taker);
 class Hunt : public WorldTest {
 protected:
     Hunt() {
-        Make("{NavSurface: {}, children: {Floor: {layer: Floor, BoxCollider: {size: [40, 1, 40], center: [0, -0.5, 0]}},"
-             " Crate: {layer: Cover, position: [0, 0.75, 0], BoxCollider: {size: [6, 1.5, 1]}}}}");
-        player = Ref(&Make("{tag: Player, layer: Player, position: [0, 0, 10], Taker: {},"
-                           " CapsuleCollider: {center: [0, 0.9, 0], radius: 0.4, height: 1.8}}"));
+        Make(
+            "{NavSurface: {}, children: {Floor: {layer: Floor, BoxCollider: {size: [40, 1, 40], center: [0, -0.5, 0]}},"
+            " Crate: {layer: Cover, position: [0, 0.75, 0], BoxCollider: {size: [6, 1.5, 1]}}}}");
+        player =
+            Ref(&Make("{tag: Player, layer: Player, position: [0, 0, 10], Taker: {},"
+                      " CapsuleCollider: {center: [0, 0.9, 0], radius: 0.4, height: 1.8}}"));
         GameManager::Instance().IsStart = true;
         Step();
     }
@@ -57,12 +59,9 @@ TEST_F(Hunt, AClawerRunsRoundTheCrateToThePlayerAndClaws) {
 }
 
 TEST_F(Hunt, EveryKindReachesThePlayerAndHurtsIt) {
-    const std::pair<std::string_view, float> kinds[] = {{"Prefabs/Zombie/Leaper", 6},
-                                                        {"Prefabs/Zombie/Spitter", 12},
-                                                        {"Prefabs/Zombie/Healer", 1.5f},
-                                                        {"Prefabs/Zombie/Summoner", 1.5f},
-                                                        {"Prefabs/Zombie/小蜘蛛", 1.2f},
-                                                        {"Prefabs/Zombie/Behemoth", 2.2f}};
+    const std::pair<std::string_view, float> kinds[] = {
+        {"Prefabs/Zombie/Leaper", 6},      {"Prefabs/Zombie/Spitter", 12},  {"Prefabs/Zombie/Healer", 1.5f},
+        {"Prefabs/Zombie/Summoner", 1.5f}, {"Prefabs/Zombie/小蜘蛛", 1.2f}, {"Prefabs/Zombie/Behemoth", 2.2f}};
     for (const auto& [kind, reach] : kinds) {
         const float before = Taken();
         Ref<Object> zombie = Ref(&Spawn(kind, {0, 0, -8}, reach));
