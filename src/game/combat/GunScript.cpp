@@ -38,6 +38,7 @@ void GunScript::Describe(Fields<GunScript>& fields) {
     fields.Add("shotMask", &GunScript::shotMask);
     fields.Add("targetMask", &GunScript::targetMask);
     fields.Add("gunMuzzle", &GunScript::gunMuzzle);
+    fields.Add("scope", &GunScript::scope);
 }
 
 namespace {
@@ -83,6 +84,7 @@ const GunData* GunNamed(const std::string& name) {
 
 void GunScript::Awake() {
     WeaponScript::Awake();
+    if (!viewCamera) viewCamera = Camera::Main();
     initialSwayPosition = Owner().LocalPosition();
 }
 
@@ -97,6 +99,7 @@ void GunScript::OnEnable() {
 }
 
 void GunScript::OnDisable() {
+    ShowScope(false);
     if (weaponStats.weaponType == WeaponType::SR && gunSRCamera) gunSRCamera->Owner().SetActive(false);
     _isAuToShooting = false;
 }
@@ -134,7 +137,7 @@ void GunScript::FreshGunDamage() {
     X_Recoil = std::clamp(k * Max_X_Recoil, 0.01f, std::max(Max_X_Recoil, 0.01f));
     if (weaponStats.weaponType == WeaponType::SHOTGUN) weaponStats.bulletDamage /= 5;
     Log::Info("{}: 后坐力 {} 精准 {} 爆头倍率 {} 后坐力范围 {}/{} 子弹伤害 {}", Owner().Name(), p.recoil, p.accuracy,
-               headShotRatio, X_Recoil, Y_Recoil, weaponStats.bulletDamage);
+              headShotRatio, X_Recoil, Y_Recoil, weaponStats.bulletDamage);
 }
 
 float GunScript::GetClipLength(const Ref<Animator>& animator, std::string_view clip) {
@@ -216,7 +219,8 @@ void GunScript::CastShot() {
             DoShot(ray.direction, hit->point, hit->normal, IsOrganic(target), &target, true);
             break;
         }
-        case ShootType::RELEASE: break;
+        case ShootType::RELEASE:
+            break;
     }
 }
 
@@ -292,8 +296,8 @@ void GunScript::Impact(Vec3 hitPoint, Vec3 hitNormal) const {
     GameObjectPool& pool = GameObjectPool::Instance();
     const Ref<Object> parent = Scene::Find("Pools/ParticlePools");
     if (weaponStats.bulletHole) {
-        Object& hole = pool.CreateObject(weaponStats.bulletHole, hitPoint + 0.01f * hitNormal,
-                                         FromToRotation(kUp, hitNormal));
+        Object& hole =
+            pool.CreateObject(weaponStats.bulletHole, hitPoint + 0.01f * hitNormal, FromToRotation(kUp, hitNormal));
         if (parent) hole.SetParent(parent);
         pool.CloseGameObjectDelay(&hole, 3);
     }
@@ -325,6 +329,13 @@ void GunScript::Aiming(float dt) {
         viewCamera->fieldOfView = Lerp(viewCamera->fieldOfView, viewFOV, viewFovSpeed * dt);
     }
     if (animator) animator->SetBool("Aim", true);
+    ShowScope(animator && animator->IsInState("Aimed"));
+}
+
+void GunScript::ShowScope(bool shown) const {
+    if (!scope || scope->IsActiveSelf() == shown) return;
+    scope->SetActive(shown);
+    if (gunCamera) gunCamera->SetEnabled(!shown);
 }
 
 void GunScript::StopAiming(float dt) {
@@ -332,6 +343,7 @@ void GunScript::StopAiming(float dt) {
         WeaponManager::Instance->CrossHair->Owner().SetActive(true);
     }
     isAiming = false;
+    ShowScope(false);
     if (CameraControl::Instance) CameraControl::Instance->rotSpeedScalar = 2;
     if (gunCamera) gunCamera->fieldOfView = Lerp(gunCamera->fieldOfView, defaultGunFov, gunFovSpeed * dt);
     if (viewCamera) viewCamera->fieldOfView = Lerp(viewCamera->fieldOfView, defaultViewFov, viewFovSpeed * dt);

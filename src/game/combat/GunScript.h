@@ -69,6 +69,8 @@ public:
     LayerMask shotMask = kAllLayers;
     LayerMask targetMask{};
     Ref<Object> gunMuzzle;
+    /// A sniper's full-screen scope, shown once the gun is raised to the eye; the arms are hidden meanwhile.
+    Ref<Object> scope;
     float _gunAccuracy = 0;
     bool _isAuToShooting = false;
     float _missTargetTimer = 0;
@@ -115,6 +117,7 @@ private:
     void Knife();
     Routine KnifeCheckDmg();
     void PlayFromStart(std::string_view state) const;
+    void ShowScope(bool shown) const;
 
     bool firstStart = true;
     RoutineHandle autoReloadRoutine;

@@ -70,8 +70,7 @@ void WeaponManager::Start() {
 
 void WeaponManager::OnDestroy() {
     EventCenter::RemoveListener(EventTypeEnum::UseSkill, CallBack<SkillTypeEnum>::Of<&WeaponManager::UseSkill>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::CancelSkill,
-                                CallBack<bool>::Of<&WeaponManager::ChangeGunButton>(*this));
+    EventCenter::RemoveListener(EventTypeEnum::CancelSkill, CallBack<bool>::Of<&WeaponManager::ChangeGunButton>(*this));
     if (Instance.Get() == this) Instance = nullptr;
 }
 
@@ -113,11 +112,20 @@ void WeaponManager::EaseCrossHair(float dt) {
 void WeaponManager::UseSkill(SkillTypeEnum skillType) {
     Ref<Object> item;
     switch (skillType) {
-        case SkillTypeEnum::Grenade: item = Grenade; break;
-        case SkillTypeEnum::Freeze: item = FreezeBomb; break;
-        case SkillTypeEnum::Smoke: item = Smoke; break;
-        case SkillTypeEnum::FireBomb: item = FireBomb; break;
-        default: return;
+        case SkillTypeEnum::Grenade:
+            item = Grenade;
+            break;
+        case SkillTypeEnum::Freeze:
+            item = FreezeBomb;
+            break;
+        case SkillTypeEnum::Smoke:
+            item = Smoke;
+            break;
+        case SkillTypeEnum::FireBomb:
+            item = FireBomb;
+            break;
+        default:
+            return;
     }
     StartRoutine(DelayChangeWeapon(item));
 }
@@ -129,7 +137,7 @@ void WeaponManager::ChangeGunButton(bool changeWeapon) {
 }
 
 void WeaponManager::ChangeWeapon(Ref<Object> nextWeapon) {
-    if (!isChanging) StartRoutine(DelayChangeWeapon(std::move(nextWeapon)));
+    if (!isChanging) StartRoutine(DelayChangeWeapon(nextWeapon));
 }
 
 Routine WeaponManager::DelayChangeWeapon(Ref<Object> nextWeapon) {
@@ -202,11 +210,19 @@ void WeaponManager::FreshCrossHairShow() {
     const GunData* row = GunRow(nowEquipWeaponID);
     if (!row || !CrossHair) return;
     switch (row->WeaponTypeEnum) {
-        case WeaponTypeEnum::Psitol: CrossHair->SetSprite(_pistolHair); break;
+        case WeaponTypeEnum::Psitol:
+            CrossHair->SetSprite(_pistolHair);
+            break;
         case WeaponTypeEnum::Submachine:
-        case WeaponTypeEnum::Rifle: CrossHair->SetSprite(_riflerHair); break;
-        case WeaponTypeEnum::Sniper: CrossHair->SetSprite(_snipeHair); break;
-        case WeaponTypeEnum::ShotGun: CrossHair->SetSprite(_shotgunHair); break;
+        case WeaponTypeEnum::Rifle:
+            CrossHair->SetSprite(_riflerHair);
+            break;
+        case WeaponTypeEnum::Sniper:
+            CrossHair->SetSprite(_snipeHair);
+            break;
+        case WeaponTypeEnum::ShotGun:
+            CrossHair->SetSprite(_shotgunHair);
+            break;
     }
 }
 
@@ -236,8 +252,6 @@ void WeaponManager::UnlockDebuff() {
     if (InitGameManager::instance) InitGameManager::instance->QPlayerUid = 0;
 }
 
-Ref<GunScript> WeaponManager::NowGun() const {
-    return nowSelectWeapon ? nowSelectWeapon->Get<GunScript>() : nullptr;
-}
+Ref<GunScript> WeaponManager::NowGun() const { return nowSelectWeapon ? nowSelectWeapon->Get<GunScript>() : nullptr; }
 
 }  // namespace qm

@@ -29,11 +29,14 @@ void ZombieHealth::Describe(Fields<ZombieHealth>& fields) {
     fields.Add("_isEnemy", &ZombieHealth::_isEnemy);
 }
 
-void ZombieHealth::Start() {
+void ZombieHealth::Awake() {
     agent = Get<NavAgent>();
     _monsterAgent = Get<MonsterAgent>();
     _isReadyToRunaway = true;
     anim = Owner().GetBelow<Animator>(Search::IncludeInactive);
+}
+
+void ZombieHealth::Start() {
     if (healthHUD) {
         const float height = agent ? agent->height : 2;
         Object& bar = Instantiate(healthHUD, {.parent = Ref(&Owner())});

@@ -42,6 +42,7 @@ public:
     bool _isEnemy = false;
 
 private:
+    void Awake() override;
     void Start() override;
     void Damage(float damage, Object* origin);
     void UpdateBar();
