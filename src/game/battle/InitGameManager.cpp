@@ -1,5 +1,4 @@
 #include "game/battle/InitGameManager.h"
-#include "game/battle/UIReadyPanel.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -7,6 +6,12 @@
 #include "engine/ui/UiTweens.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/TriggerVolumes.h"
+#include "game/battle/UIReadyPanel.h"
+#include "game/combat/CameraControl.h"
+#include "game/combat/GunScript.h"
+#include "game/combat/SimplePlayerHealth.h"
+#include "game/combat/WeaponController.h"
+#include "game/combat/WeaponManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
@@ -100,6 +105,8 @@ void InitGameManager::MakePlayer() {
                                                     .rotation = playerTransform->Rotation()});
     StripClone(player);
     FPSController = &player;
+    const Ref<WeaponManager> weapons = WeaponsOf(player);
+    if (weapons && TouchHUD && TouchHUD->bulletText) weapons->bulletNumber = TouchHUD->bulletText->Get<Text>();
 }
 
 void InitGameManager::SetUpEffects() {
@@ -168,10 +175,31 @@ void InitGameManager::PlayWarningTip() {
 
 void InitGameManager::FreezePlayer() {
     if (TouchHUD) TouchHUD->Owner().SetActive(false);
+    if (FPSController) {
+        if (const Ref<CameraControl> look = FPSController->Get<CameraControl>()) look->SetEnabled(false);
+        if (const Ref<SimplePlayerHealth> health = FPSController->Get<SimplePlayerHealth>()) health->HideHurtObjs();
+        if (const Ref<WeaponManager> weapons = WeaponsOf(*FPSController)) {
+            if (const Ref<GunScript> gun = weapons->NowGun()) gun->SetEnabled(false);
+            if (weapons->CrossHair) weapons->CrossHair->Owner().SetActive(false);
+        }
+    }
     if (BattleHUD) Show(BattleHUD->Find("BattleHUD"), false);
 }
 
+Ref<WeaponManager> InitGameManager::WeaponsOf(const Object& player) {
+    const Ref<WeaponController> controller = player.Get<WeaponController>();
+    return controller ? controller->weaponManager : nullptr;
+}
+
 void InitGameManager::MakeDeathObject() {
+    const Ref<WeaponController> controller = FPSController ? FPSController->Get<WeaponController>() : nullptr;
+    if (controller && controller->deathObj) {
+        Object& death = Instantiate(controller->deathObj,
+                                    {.position = FPSController->Position(), .rotation = FPSController->Rotation()});
+        death.SetParent(nullptr);
+        death.SetActive(true);
+        cloneDeathObj = &death;
+    }
     AudioManager::Instance().PlaySound(AudioType::playerDead);
     ShowPlayer(false);
 }
@@ -243,8 +271,12 @@ Routine InitGameManager::ReviveRoutine() {
     if (FPSController && playerTransform) {
         FPSController->SetPosition(playerTransform->Position());
         FPSController->SetRotation(playerTransform->Rotation());
+        if (const Ref<CameraControl> look = FPSController->Get<CameraControl>()) look->InitRotate();
     }
     battleData->SetPlayerHp(battleData->PlayerPropValue.health);
+    if (FPSController) {
+        if (const Ref<SimplePlayerHealth> health = FPSController->Get<SimplePlayerHealth>()) health->dead = false;
+    }
     ShowPlayer(true);
     if (cloneDeathObj) cloneDeathObj->Destroy();
 }

@@ -14,6 +14,7 @@
 namespace qm {
 
 class TouchController;
+class WeaponManager;
 
 class InitGameManager : public Component {
 public:
@@ -95,6 +96,7 @@ private:
     static AudioType StreakSound(int streak, bool headShot);
     static BadgeTier TierOf(int streak);
     static void SetAlpha(Object& object, float alpha);
+    static Ref<WeaponManager> WeaponsOf(const Object& player);
 
     void KillFeedback(bool headShot);
     Routine ShowBadge();
