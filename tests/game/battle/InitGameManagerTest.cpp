@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/Collider.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/InitGameManager.h"
@@ -38,6 +40,9 @@ children:
   Map:
     children:
       Player: {}
+      Near1: {tag: WayPoint, position: [0, 0, 5]}
+      Near2: {tag: WayPoint, position: [5, 0, 0]}
+      Far: {tag: WayPoint, position: [0, 0, 30]}
       Spawns:
         EnemyDemo: {}
         children:
@@ -94,6 +99,14 @@ TEST_F(Battle, ThePlayerStartsOnTheSpawnersPointFacingTheOtherSide) {
     EXPECT_EQ(std::abs(start.z), 10.f);
     EXPECT_EQ(facing, Vec3(0, 0, -2 * start.z)) << "level and not normalised, to the same-index start opposite";
     EXPECT_EQ(Controller().playerTransform->Position(), start);
+}
+
+TEST_F(Battle, ZombiesSpawnAwayFromThePlayerWhereTheyCan) {
+    EnemyDemo& spawner = *EnemyDemo::instance;
+    for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(spawner.ZombieSpawnPoint({0, 0, 0})->Name(), "Far");
+    std::set<std::string> drawn;
+    for (int draw = 0; draw < 30; ++draw) drawn.insert(spawner.ZombieSpawnPoint({0, 0, 12})->Name());
+    EXPECT_EQ(drawn, (std::set<std::string>{"Near1", "Near2", "Far"})) << "all within 20 m: the drawn one stands";
 }
 
 TEST_F(Battle, ASecondWarningWithinItsTimeKeepsItShowingFromThen) {
