@@ -1,4 +1,5 @@
 #include "game/battle/InitGameManager.h"
+#include "game/battle/BattleHUD.h"
 #include "game/battle/UIReadyPanel.h"
 
 #include "engine/core/Log.h"
@@ -151,6 +152,8 @@ void InitGameManager::DisableOperate() {
 void InitGameManager::EnableOperate() {
     disableControl = false;
     if (TouchHUD) TouchHUD->Owner().SetActive(true);
+    if (const Ref<qm::BattleHUD> hud = BattleHUD ? BattleHUD->Get<qm::BattleHUD>() : nullptr; hud && hud->tr_CrossHair)
+        hud->tr_CrossHair->SetActive(true);
 }
 
 void InitGameManager::PlayWarningTip() {

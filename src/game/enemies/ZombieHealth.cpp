@@ -1,5 +1,7 @@
 #include "game/enemies/ZombieHealth.h"
 
+#include "game/battle/DamageNumber.h"
+
 #include "engine/ai/BehaviourTree.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
@@ -117,8 +119,9 @@ void ZombieHealth::AddHealth(float addHealth) {
     if (_monsterAgent) _monsterAgent->SetBTHealth(health);
 }
 
-void ZombieHealth::HitEffectText(float /*damage*/, bool /*isHead*/, float /*scale*/) {
-    // The floating numbers are drawn by the battle HUD, which hears of the player's hits on its own.
+void ZombieHealth::HitEffectText(float damage, bool isHead, float scale) {
+    const float height = agent ? agent->height : 2;
+    DamageNumber::Show(Owner().Position() + Vec3(0, height, 0), damage, isHead, scale);
 }
 
 void ZombieHealth::AddStageInfo(int /*UID*/) {}

@@ -41,6 +41,8 @@ children:
         Step();
     }
     ~BattleScreens() override {
+        // The game-state manager silences the log when it comes up.
+        Log::SetEnabled(true);
         GameManager::Instance().save = nullptr;
         SaveData::Reset();
     }

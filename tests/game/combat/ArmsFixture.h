@@ -15,8 +15,8 @@ namespace qm::test {
 
 class CountedHealth : public HealthManager {
 public:
-    void TakeDamage(int UID, Vec3 /*location*/, Vec3 /*direction*/, float damage, Ref<Collider> /*bodyPart*/,
-                    Ref<Object> /*origin*/, float /*headShotRatio*/) override {
+    void TakeDamage(int UID, Vec3 /*location*/, Vec3 /*direction*/, float damage, Collider* /*bodyPart*/,
+                    Object* /*origin*/, float /*headShotRatio*/) override {
         ++hits;
         lastUID = UID;
         total += damage;
