@@ -1,7 +1,5 @@
 #include "game/enemies/ZombieHealth.h"
 
-#include "game/battle/DamageNumber.h"
-
 #include "engine/ai/BehaviourTree.h"
 #include "engine/animation/Animator.h"
 #include "engine/navigation/NavAgent.h"
@@ -10,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Rect.h"
+#include "game/battle/DamageNumber.h"
 #include "game/data/GameManager.h"
 #include "game/enemies/IAttackAgent.h"
 #include "game/enemies/MonsterAgent.h"
