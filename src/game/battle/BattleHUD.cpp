@@ -282,7 +282,9 @@ Routine BattleHUD::ShowZombieMissionTitle() {
 void BattleHUD::MutiltopClick() {
     if (isMocking == 1) {
         isMocking = 0;
-        if (mutil) mutil->ClosePanel();
+        // The template cannot name a panel that the stack makes later, so the stack's instance stands in.
+        const Ref<UIBase> board = mutil ? mutil : UIManager::Instance().GetUI(UIPanelType::UIMutilInfoPanel);
+        if (board) board->ClosePanel();
     } else if (isMocking == 0) {
         isMocking = 1;
         UIManager::Instance().PushPanel(UIPanelType::UIMutilInfoPanel);

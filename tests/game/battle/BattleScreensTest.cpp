@@ -113,6 +113,22 @@ children: {Count: {Text: {}}, Progress: {Image: {}}, Blood: {Image: {}}, Hp: {Te
     EXPECT_TRUE(GameManager::Instance().IsWin);
 }
 
+TEST_F(BattleScreens, TheScoreboardToggleOpensAndClosesTheBoard) {
+    BattleHUD& hud = *Make("BattleHUD: {}").Get<BattleHUD>();
+    hud.MutiltopClick();
+    EXPECT_EQ(Stack().GetTopPanel(), "UIMutilInfoPanel");
+    hud.MutiltopClick();
+    EXPECT_EQ(Stack().GetTopPanel(), "");
+    EXPECT_EQ(hud.isMocking, 0);
+
+    hud.MutiltopClick();
+    Stack().PopPanel("UIMutilInfoPanel");  // closed by its own mask
+    hud.MutiltopClick();
+    EXPECT_EQ(hud.isMocking, 0);
+    hud.MutiltopClick();
+    EXPECT_EQ(Stack().GetTopPanel(), "UIMutilInfoPanel");
+}
+
 TEST_F(BattleScreens, HurtArrowsFadeAndARepeatedHitRestoresThem) {
     Object& player = Make("{}");
     Object& canvas = Make("{}");
