@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
-#include "game/battle/BattleDataModel.h"
 #include "engine/ui/Rect.h"
+#include "game/battle/BattleDataModel.h"
 #include "game/battle/BattleHUD.h"
 #include "game/battle/DamageNumber.h"
 #include "game/battle/InitGameManager.h"
