@@ -3,9 +3,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/InitGameManager.h"
+#include "game/battle/MiniMap.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
+#include "game/enemies/InGameObjLoadManager.h"
+#include "game/enemies/MonsterAgent.h"
 #include "game/framework/EventCenter.h"
 
 namespace qm {
@@ -78,8 +82,35 @@ Ref<Object> EnemyDemo::ZombieSpawnPoint(Vec3 player) {
 Routine EnemyDemo::ZombieRoutine() {
     co_await NextFrame();
     while (!GameManager::Instance().IsStart) co_await NextFrame();
-    // Spawning waits for the preloader's queue of built zombies, which does not exist yet.
-    Log::Error("没有预加载的僵尸，{}个僵尸未生成", EnemyCount);
+    std::deque<Ref<Object>>& queue = InGameObjLoadManager::Instance().enemyObjQueue;
+    for (int i = 0; i < EnemyCount; ++i) {
+        while (!queue.empty() && !queue.front()) queue.pop_front();
+        if (queue.empty()) {
+            Log::Error("僵尸队列为空，还差{}个僵尸", EnemyCount - i);
+            co_return;
+        }
+        const Ref<Object> zombie = queue.front();
+        queue.pop_front();
+        SpawnZombie(*zombie);
+        co_await Seconds(zombieModeData.InitSpan);
+    }
+}
+
+void EnemyDemo::SpawnZombie(Object& zombie) {
+    zombie.SetParent(Owner());
+    const Ref<Object> point = ZombieSpawnPoint(PlayerPosition());
+    zombie.SetPosition(point ? point->Position() : Owner().Position());
+    zombie.SetRotation(Quat(1, 0, 0, 0));
+    if (const Ref<MonsterAgent> agent = zombie.Get<MonsterAgent>())
+        agent->SetData(zombieModeData.HpRadio, zombieModeData.DmgRadio);
+    zombie.SetActive(true);
+    zombie.SetParent(nullptr);
+    if (MiniMapManager* radar = MiniMapManager::Instance()) radar->AddCell(zombie, false);
+}
+
+Vec3 EnemyDemo::PlayerPosition() {
+    const Ref<InitGameManager> battle = InitGameManager::instance;
+    return battle && battle->FPSController ? battle->FPSController->Position() : GetPlayerInitPos();
 }
 
 void EnemyDemo::SetAIHealthMng(int uid, Ref<HealthBillboardManager> bar) { AIHealthMngDic[uid] = bar; }

@@ -49,6 +49,8 @@ private:
     static constexpr float kFarFromPlayer = 20;  // metres
 
     Routine ZombieRoutine();
+    void SpawnZombie(Object& zombie);
+    Vec3 PlayerPosition();
     Ref<Object> Side(bool team);
 
     std::vector<Ref<Object>> _zombieInitPosList;

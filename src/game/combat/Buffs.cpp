@@ -86,7 +86,8 @@ void CustomEntityLogic::Awake() { monsterAgent = Get<MonsterAgent>(); }
 
 void CustomEntityLogic::AddBuff(std::unique_ptr<BuffBase> buff) {
     if (!buff->m_additivity) {
-        const auto same = std::ranges::find_if(m_Buffs, [&](const auto& held) { return held->m_BuffKind == buff->m_BuffKind; });
+        const auto same =
+            std::ranges::find_if(m_Buffs, [&](const auto& held) { return held->m_BuffKind == buff->m_BuffKind; });
         if (same != m_Buffs.end()) {
             (*same)->Reset();
             return;
@@ -125,8 +126,7 @@ void AddHpBuff::OnAdd() {
     BuffBase::OnAdd();
     const Ref<MonsterAgent> agent = m_CustomEntityLogic->monsterAgent;
     _zombieHealth = agent ? agent->Mhealth() : nullptr;
-    if (_zombieHealth)
-        _addHealthPerInterval = _zombieHealth->MaxHealth() * _healthPercent * 0.01f / m_interval + 1;
+    if (_zombieHealth) _addHealthPerInterval = _zombieHealth->MaxHealth() * _healthPercent * 0.01f / m_interval + 1;
 }
 
 void AddHpBuff::BuffLogic() {
@@ -165,7 +165,8 @@ Vec2 SummonBuff::FreeOffset(Vec3 around) const {
     const LayerMask mask = ~LayerMask::Of({"Floor"});
     for (int attempt = 1; attempt < kTries; ++attempt) {
         const Vec2 offset = RingOffset(_minDistance, _maxDistance);
-        if (!CapsuleTouches({around.x + offset.x, 0, around.z + offset.y}, agentHeight, agentRadius, mask)) return offset;
+        if (!CapsuleTouches({around.x + offset.x, 0, around.z + offset.y}, agentHeight, agentRadius, mask))
+            return offset;
     }
     return RingOffset(_minDistance, _maxDistance);
 }
@@ -173,8 +174,8 @@ Vec2 SummonBuff::FreeOffset(Vec3 around) const {
 void SummonBuff::BuffLogic() {
     const Vec3 p = m_CustomEntityLogic->Owner().Position();
     const Vec2 offset = FreeOffset(p);
-    Object& zombie = Instantiate(summon, {.position = Vec3(p.x + offset.x, p.y, p.z + offset.y),
-                                          .rotation = Quat(1, 0, 0, 0)});
+    Object& zombie =
+        Instantiate(summon, {.position = Vec3(p.x + offset.x, p.y, p.z + offset.y), .rotation = Quat(1, 0, 0, 0)});
     if (const Ref<MonsterAgent> summoned = zombie.Get<MonsterAgent>()) {
         summoned->SetData(_zombieModeData ? _zombieModeData->HpRadio : 1.f,
                           _zombieModeData ? _zombieModeData->DmgRadio : 1.f);
@@ -212,7 +213,8 @@ void ReduceHpBuff::LightFlames() {
         if (!_skin || skin->bones.size() > _skin->bones.size()) _skin = skin;
     if (!_skin) return;
     std::vector<Ref<Object>> bones = _skin->bones;
-    while (bones.size() > kFlamesPerVictim) bones.erase(bones.begin() + Random.Range(0, static_cast<int>(bones.size())));
+    while (bones.size() > kFlamesPerVictim)
+        bones.erase(bones.begin() + Random.Range(0, static_cast<int>(bones.size())));
     const float scale = zombie->_isEnemy ? 1 / kEnemyModelScale : 1.f;
     for (const Ref<Object>& bone : bones)
         if (bone) PlaceFlame(*bone, scale);

@@ -134,8 +134,8 @@ private:
 /// Burning damage on one victim, with flames on its bones.
 class ReduceHpBuff : public BuffBase {
 public:
-    ReduceHpBuff(CustomEntityLogic& owner, BuffKind kind, float duration, float interval, float damage,
-                 bool additivity, int uid)
+    ReduceHpBuff(CustomEntityLogic& owner, BuffKind kind, float duration, float interval, float damage, bool additivity,
+                 int uid)
         : BuffBase(owner, kind, duration, interval, additivity), UID(uid), _damage(damage) {}
     void OnAdd() override;
     void BuffLogic() override;

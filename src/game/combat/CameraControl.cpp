@@ -144,8 +144,8 @@ void CameraControl::TurnView(float delta) {
 void CameraControl::AimCrossHair(float delta) {
     if (!crossHair || !gunCamera) return;
     const Vec2 screen(gunCamera->PixelSize());
-    const Vec3 moved = crossHair->Position() +
-                       Vec3(currentXSpeed, currentYSpeed, 0) * (delta * rotSpeedScalar * kCrossHairSpeed);
+    const Vec3 moved =
+        crossHair->Position() + Vec3(currentXSpeed, currentYSpeed, 0) * (delta * rotSpeedScalar * kCrossHairSpeed);
     const Vec3 placed{Clamp(moved.x, 0.f, screen.x), Clamp(moved.y, 0.f, screen.y), moved.z};
     crossHair->SetPosition(placed);
     const float vertical = gunCamera->fieldOfView;

@@ -7,6 +7,7 @@
 #include "engine/render/Ribbons.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
+#include "game/battle/BattleDataModel.h"
 #include "game/battle/InitGameManager.h"
 #include "game/combat/CameraControl.h"
 #include "game/combat/HealthManager.h"
@@ -110,11 +111,12 @@ Routine GunScript::TakeUp() {
 }
 
 void GunScript::InitData() {
+    // A gun that comes up before the tables are read tries again each frame.
+    const GunData* row = GunNamed(Owner().Name());
+    if (!row) return;
     firstStart = false;
     _isAuToShooting = isReloading = isUnEquiping = outOfAmmo = false;
     isEquiping = true;
-    const GunData* row = GunNamed(Owner().Name());
-    if (!row) return;
     const GunPropValue p = MediumManager::Instance().GetGunFinalPropValueByID(row->ID);
     BulletNumber = currentAmmo = p.ammunition;
     if (p.shotRate > 0) fireRate = 1 / p.shotRate;
@@ -124,8 +126,9 @@ void GunScript::FreshGunDamage() {
     _isAuToShooting = false;
     const GunData* row = GunNamed(Owner().Name());
     if (!row) return;
-    // The collect-and-survive bonus is added by that mode's refresh, which the battle owns.
-    const GunPropValue p = MediumManager::Instance().GetGunFinalPropValueByID(row->ID);
+    GunPropValue p = MediumManager::Instance().GetGunFinalPropValueByID(row->ID);
+    const Ref<InitGameManager>& battle = InitGameManager::instance;
+    if (battle && battle->battleData) p = p + battle->battleData->ChickenAddGunPropValue;
     BulletNumber = p.ammunition;
     if (p.shotRate > 0) fireRate = 1 / p.shotRate;
     weaponStats.bulletDamage = p.shotRate * std::trunc(p.firepower);
@@ -149,6 +152,10 @@ void GunScript::PlayFromStart(std::string_view state) const {
 }
 
 void GunScript::Update() {
+    if (firstStart) {
+        FreshGunDamage();
+        InitData();
+    }
     const float dt = Time::Delta();
     if (ControlOff()) {
         if (animator) animator->SetFloat("MoveSpeed", 0);

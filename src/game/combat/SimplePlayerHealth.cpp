@@ -5,8 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/physics/Collider.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -78,7 +78,8 @@ void SimplePlayerHealth::Awake() {
 void SimplePlayerHealth::Start() {
     _isLowHealth = false;
     battleData = Battle() ? Battle()->battleData.get() : nullptr;
-    EventCenter::AddListener(EventTypeEnum::UseSkill, CallBack<SkillTypeEnum>::Of<&SimplePlayerHealth::OnUseSkill>(*this));
+    EventCenter::AddListener(EventTypeEnum::UseSkill,
+                             CallBack<SkillTypeEnum>::Of<&SimplePlayerHealth::OnUseSkill>(*this));
 }
 
 void SimplePlayerHealth::OnDestroy() {
@@ -88,8 +89,10 @@ void SimplePlayerHealth::OnDestroy() {
 
 void SimplePlayerHealth::OnEnable() {
     if (InitGameManager* battle = Battle(); battle && battle->IsGameFinished) {
-        if (GameManager::Instance().IsWin) battle->Victory();
-        else battle->Defeat();
+        if (GameManager::Instance().IsWin)
+            battle->Victory();
+        else
+            battle->Defeat();
     }
     StartRoutine(Invincible());
     if (isFirst) {
@@ -153,7 +156,8 @@ void SimplePlayerHealth::TakeDamage(int UID, Vec3, Vec3, float damage, Collider*
     battleData->SetPlayerHp(battleData->PlayerHp() - damage * (1 - defence * 0.01f));
     PlayHurtSound(UID);
     FollowLowHealth(battleData->PlayerHp());
-    if (hurtPrefab && canvas && origin && hurtUI) hurtUI->DrawHurtUI(origin, static_cast<int>(std::hash<const Object*>{}(origin)));
+    if (hurtPrefab && canvas && origin && hurtUI)
+        hurtUI->DrawHurtUI(origin, static_cast<int>(std::hash<const Object*>{}(origin)));
     alpha += kFlashPerHit;
     if (battleData->PlayerHp() > 0 || dead) return;
     Die(UID);
@@ -168,8 +172,10 @@ void SimplePlayerHealth::PlayHurtSound(int UID) {
 void SimplePlayerHealth::FollowLowHealth(float hp) {
     if (hp < kLowHealth && !_isLowHealth) {
         _isLowHealth = true;
-        if (!_lowHealthSource) _lowHealthSource = AudioManager::Instance().PlayLoopSound(AudioType::lowHealth);
-        else _lowHealthSource->Play();
+        if (!_lowHealthSource)
+            _lowHealthSource = AudioManager::Instance().PlayLoopSound(AudioType::lowHealth);
+        else
+            _lowHealthSource->Play();
     } else if (hp >= kLowHealth && _isLowHealth) {
         _isLowHealth = false;
         if (_lowHealthSource) _lowHealthSource->Stop();
@@ -209,7 +215,8 @@ std::string SimplePlayerHealth::CreditKill(int UID) {
     if (mode != GameEnum::MULTIPLAY_MODE && mode != GameEnum::DEATH_MODE) return {};
     if (InitGameManager* battle = Battle()) battle->QPlayerUid = UID;
     if (UID < kFirstBotUid) return {};
-    const auto killer = std::ranges::find_if(game.TwoSportPlayerList, [&](const auto& info) { return info && info->UID == UID; });
+    const auto killer =
+        std::ranges::find_if(game.TwoSportPlayerList, [&](const auto& info) { return info && info->UID == UID; });
     if (killer == game.TwoSportPlayerList.end()) return {};
     ++(*killer)->Score;
     const std::optional<std::vector<std::string>>& rivals = SaveData::Instance().BadGuysList;

@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "game/battle/InitGameManager.h"
 #include "game/battle/TriggerVolumes.h"
+#include "game/combat/Buffs.h"
 #include "game/combat/GunScript.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/UIManager.h"
@@ -159,6 +160,7 @@ Routine WeaponManager::DelayChangeWeapon(Ref<Object> nextWeapon) {
     const PlayerData& player = Player();
     nowEquipWeaponID = nextWeapon == MainWeapon ? player.MainWeapon : player.SubWeapon;
     FreshCrossHairShow();
+    if (InitGameManager::instance) InitGameManager::instance->FreshChickenCollectEquipProp();
 }
 
 void WeaponManager::SceneChange() {
@@ -249,6 +251,9 @@ void WeaponManager::UnlockDebuff() {
     FreshCrossHairShow();
     SetWeaponLive(MainWeapon, true);
     EventCenter::Broadcast(EventTypeEnum::ShowOrHideFreezeEffect, false);
+    if (const Ref<Object> body = Owner().Parent()) {
+        if (const Ref<CustomEntityLogic> buffs = body->Get<CustomEntityLogic>()) buffs->RemoveAllBuff();
+    }
     if (InitGameManager::instance) InitGameManager::instance->QPlayerUid = 0;
 }
 

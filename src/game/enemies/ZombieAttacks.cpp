@@ -214,7 +214,9 @@ void MyMissile::Strike(Object& other, Vec3 point) {
     Owner().Destroy();
 }
 
-void ZombieExploseDamage::Describe(Fields<ZombieExploseDamage>& fields) { fields.Add("damage", &ZombieExploseDamage::damage); }
+void ZombieExploseDamage::Describe(Fields<ZombieExploseDamage>& fields) {
+    fields.Add("damage", &ZombieExploseDamage::damage);
+}
 
 void ZombieExploseDamage::Start() {
     const Vec3 at = Owner().Position();

@@ -1,6 +1,5 @@
-#include "game/combat/Buffs.h"
-
 #include "game/battle/InitGameManager.h"
+#include "game/combat/Buffs.h"
 #include "game/combat/HealthManager.h"
 #include "support/WorldTest.h"
 

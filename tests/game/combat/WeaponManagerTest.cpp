@@ -1,6 +1,7 @@
 #include "ArmsFixture.h"
 #include "game/battle/TriggerVolumes.h"
 #include "game/combat/WeaponManager.h"
+#include "game/battle/TriggerVolumes.h"
 #include "game/framework/UIManager.h"
 
 namespace qm::test {
@@ -12,7 +13,7 @@ protected:
         const PlayerData& saved = *SaveData::Instance().PlayerData;
         mainName = MediumManager::Instance().GetGunDatas().at(saved.MainWeapon - 1).GunName;
         subName = MediumManager::Instance().GetGunDatas().at(saved.SubWeapon - 1).GunName;
-        battle->TouchHUD = Make("{TouchController: {}}").Get<TouchController>();
+        battle->TouchHUD = Make("{Image: {}}").Add<TouchController>();
         Object& player = Make(Format(R"(
 children:
   Guns:
