@@ -86,6 +86,8 @@ const GunData* GunNamed(const std::string& name) {
 void GunScript::Awake() {
     WeaponScript::Awake();
     if (!viewCamera) viewCamera = Camera::Main();
+    // A screen's canvas measures in pixels from the top of the scene, not from the moving arms.
+    if (scope) scope->SetParent(nullptr, Keep::Local);
     initialSwayPosition = Owner().LocalPosition();
 }
 

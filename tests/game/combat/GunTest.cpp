@@ -98,3 +98,26 @@ TEST_F(Arms, AReloadFillsTheClipAndAnEmptyClipReloadsByItselfAfterItsDelay) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(Arms, ASniperShowsItsScopeOnceRaisedAndHidesItWhenLowered) {
+    Object& gun = Instantiate(Resources::Require<Template>("Prefabs/3DWeapon/HeronL7"), {.active = false});
+    gun.SetName("HeronL7");
+    gun.SetActive(true);
+    const Ref<Object> scope = gun.Get<GunScript>()->scope;
+    ASSERT_TRUE(scope);
+    Pass(1);
+    Input::Push(KeyEvent{Key::MouseRight, true});
+    Pass(0.1f);
+    EXPECT_FALSE(scope->IsActive()) << "not while the gun is still rising";
+    Pass(0.4f);
+    EXPECT_TRUE(scope->IsActive());
+    Input::Push(KeyEvent{Key::MouseRight, false});
+    Step(2);
+    EXPECT_FALSE(scope->IsActive());
+}
+
+}  // namespace
+}  // namespace qm::test
