@@ -86,6 +86,9 @@ const GunData* GunNamed(const std::string& name) {
 void GunScript::Awake() {
     WeaponScript::Awake();
     if (!viewCamera) viewCamera = Camera::Main();
+    // The arms hang below the camera that draws them.
+    if (!gunCamera) gunCamera = Owner().GetAbove<Camera>();
+    if (gunCamera == viewCamera) gunCamera = nullptr;
     // A screen's canvas measures in pixels from the top of the scene, not from the moving arms.
     if (scope) scope->SetParent(nullptr, Keep::Local);
     initialSwayPosition = Owner().LocalPosition();
