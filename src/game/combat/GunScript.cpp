@@ -2,17 +2,21 @@
 
 #include "engine/controls/Controls.h"
 #include "engine/core/Log.h"
+#include "engine/ai/BehaviourTree.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Ports.h"
 #include "engine/render/Ribbons.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Tween.h"
+#include "game/battle/BattleDataModel.h"
 #include "game/battle/InitGameManager.h"
 #include "game/combat/CameraControl.h"
 #include "game/combat/HealthManager.h"
 #include "game/combat/Projectiles.h"
 #include "game/combat/WeaponManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
+#include "game/enemies/MonsterAgent.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameObjectPool.h"
 
@@ -85,6 +89,11 @@ const GunData* GunNamed(const std::string& name) {
 void GunScript::Awake() {
     WeaponScript::Awake();
     if (!viewCamera) viewCamera = Camera::Main();
+    // The arms hang below the camera that draws them.
+    if (!gunCamera) gunCamera = Owner().GetAbove<Camera>();
+    if (gunCamera == viewCamera) gunCamera = nullptr;
+    // A screen's canvas measures in pixels from the top of the scene, not from the moving arms.
+    if (scope) scope->SetParent(nullptr, Keep::Local);
     initialSwayPosition = Owner().LocalPosition();
 }
 
@@ -110,11 +119,12 @@ Routine GunScript::TakeUp() {
 }
 
 void GunScript::InitData() {
+    // A gun that comes up before the tables are read tries again each frame.
+    const GunData* row = GunNamed(Owner().Name());
+    if (!row) return;
     firstStart = false;
     _isAuToShooting = isReloading = isUnEquiping = outOfAmmo = false;
     isEquiping = true;
-    const GunData* row = GunNamed(Owner().Name());
-    if (!row) return;
     const GunPropValue p = MediumManager::Instance().GetGunFinalPropValueByID(row->ID);
     BulletNumber = currentAmmo = p.ammunition;
     if (p.shotRate > 0) fireRate = 1 / p.shotRate;
@@ -124,8 +134,9 @@ void GunScript::FreshGunDamage() {
     _isAuToShooting = false;
     const GunData* row = GunNamed(Owner().Name());
     if (!row) return;
-    // The collect-and-survive bonus is added by that mode's refresh, which the battle owns.
-    const GunPropValue p = MediumManager::Instance().GetGunFinalPropValueByID(row->ID);
+    GunPropValue p = MediumManager::Instance().GetGunFinalPropValueByID(row->ID);
+    const Ref<InitGameManager>& battle = InitGameManager::instance;
+    if (battle && battle->battleData) p = p + battle->battleData->ChickenAddGunPropValue;
     BulletNumber = p.ammunition;
     if (p.shotRate > 0) fireRate = 1 / p.shotRate;
     weaponStats.bulletDamage = p.shotRate * std::trunc(p.firepower);
@@ -137,7 +148,7 @@ void GunScript::FreshGunDamage() {
     X_Recoil = std::clamp(k * Max_X_Recoil, 0.01f, std::max(Max_X_Recoil, 0.01f));
     if (weaponStats.weaponType == WeaponType::SHOTGUN) weaponStats.bulletDamage /= 5;
     Log::Info("{}: 后坐力 {} 精准 {} 爆头倍率 {} 后坐力范围 {}/{} 子弹伤害 {}", Owner().Name(), p.recoil, p.accuracy,
-               headShotRatio, X_Recoil, Y_Recoil, weaponStats.bulletDamage);
+              headShotRatio, X_Recoil, Y_Recoil, weaponStats.bulletDamage);
 }
 
 float GunScript::GetClipLength(const Ref<Animator>& animator, std::string_view clip) {
@@ -149,6 +160,10 @@ void GunScript::PlayFromStart(std::string_view state) const {
 }
 
 void GunScript::Update() {
+    if (firstStart) {
+        FreshGunDamage();
+        InitData();
+    }
     const float dt = Time::Delta();
     if (ControlOff()) {
         if (animator) animator->SetFloat("MoveSpeed", 0);
@@ -177,6 +192,18 @@ void GunScript::Update() {
     if (fire1.IsHeld() && IsReady() && Time::Now() - lastFired > 1 / fireRate) FireOnce();
     if (fireRate <= 1 || !fire1.IsHeld()) RecoilRecovery();
     WalkAnimation(dt);
+    AimAtEnemyCheck(dt);
+}
+
+void GunScript::AimAtEnemyCheck(float dt) {
+    if (GameManager::Instance().IsTeachLevel) return;
+    checkAimTimer += dt;
+    if (checkAimTimer < 1) return;
+    checkAimTimer = 0;
+    const std::optional<RayHit> hit = Physics::Raycast(CrossHairRay(), kInfinity, targetMask);
+    if (!hit) return;
+    const Ref<MonsterAgent> agent = hit->collider->Owner().Root().Get<MonsterAgent>();
+    if (agent && agent->MainTree()) agent->MainTree()->SendEvent("Aim");
 }
 
 void GunScript::LateUpdate() { Sway(Time::Delta()); }
@@ -219,7 +246,8 @@ void GunScript::CastShot() {
             DoShot(ray.direction, hit->point, hit->normal, IsOrganic(target), &target, true);
             break;
         }
-        case ShootType::RELEASE: break;
+        case ShootType::RELEASE:
+            break;
     }
 }
 
@@ -295,8 +323,8 @@ void GunScript::Impact(Vec3 hitPoint, Vec3 hitNormal) const {
     GameObjectPool& pool = GameObjectPool::Instance();
     const Ref<Object> parent = Scene::Find("Pools/ParticlePools");
     if (weaponStats.bulletHole) {
-        Object& hole = pool.CreateObject(weaponStats.bulletHole, hitPoint + 0.01f * hitNormal,
-                                         FromToRotation(kUp, hitNormal));
+        Object& hole =
+            pool.CreateObject(weaponStats.bulletHole, hitPoint + 0.01f * hitNormal, FromToRotation(kUp, hitNormal));
         if (parent) hole.SetParent(parent);
         pool.CloseGameObjectDelay(&hole, 3);
     }

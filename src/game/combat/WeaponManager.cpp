@@ -5,6 +5,7 @@
 #include "engine/scene/Resources.h"
 #include "game/battle/InitGameManager.h"
 #include "game/battle/TriggerVolumes.h"
+#include "game/combat/Buffs.h"
 #include "game/combat/GunScript.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/UIManager.h"
@@ -70,8 +71,7 @@ void WeaponManager::Start() {
 
 void WeaponManager::OnDestroy() {
     EventCenter::RemoveListener(EventTypeEnum::UseSkill, CallBack<SkillTypeEnum>::Of<&WeaponManager::UseSkill>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::CancelSkill,
-                                CallBack<bool>::Of<&WeaponManager::ChangeGunButton>(*this));
+    EventCenter::RemoveListener(EventTypeEnum::CancelSkill, CallBack<bool>::Of<&WeaponManager::ChangeGunButton>(*this));
     if (Instance.Get() == this) Instance = nullptr;
 }
 
@@ -113,11 +113,20 @@ void WeaponManager::EaseCrossHair(float dt) {
 void WeaponManager::UseSkill(SkillTypeEnum skillType) {
     Ref<Object> item;
     switch (skillType) {
-        case SkillTypeEnum::Grenade: item = Grenade; break;
-        case SkillTypeEnum::Freeze: item = FreezeBomb; break;
-        case SkillTypeEnum::Smoke: item = Smoke; break;
-        case SkillTypeEnum::FireBomb: item = FireBomb; break;
-        default: return;
+        case SkillTypeEnum::Grenade:
+            item = Grenade;
+            break;
+        case SkillTypeEnum::Freeze:
+            item = FreezeBomb;
+            break;
+        case SkillTypeEnum::Smoke:
+            item = Smoke;
+            break;
+        case SkillTypeEnum::FireBomb:
+            item = FireBomb;
+            break;
+        default:
+            return;
     }
     StartRoutine(DelayChangeWeapon(item));
 }
@@ -129,7 +138,7 @@ void WeaponManager::ChangeGunButton(bool changeWeapon) {
 }
 
 void WeaponManager::ChangeWeapon(Ref<Object> nextWeapon) {
-    if (!isChanging) StartRoutine(DelayChangeWeapon(std::move(nextWeapon)));
+    if (!isChanging) StartRoutine(DelayChangeWeapon(nextWeapon));
 }
 
 Routine WeaponManager::DelayChangeWeapon(Ref<Object> nextWeapon) {
@@ -151,6 +160,7 @@ Routine WeaponManager::DelayChangeWeapon(Ref<Object> nextWeapon) {
     const PlayerData& player = Player();
     nowEquipWeaponID = nextWeapon == MainWeapon ? player.MainWeapon : player.SubWeapon;
     FreshCrossHairShow();
+    if (InitGameManager::instance) InitGameManager::instance->FreshChickenCollectEquipProp();
 }
 
 void WeaponManager::SceneChange() {
@@ -202,11 +212,19 @@ void WeaponManager::FreshCrossHairShow() {
     const GunData* row = GunRow(nowEquipWeaponID);
     if (!row || !CrossHair) return;
     switch (row->WeaponTypeEnum) {
-        case WeaponTypeEnum::Psitol: CrossHair->SetSprite(_pistolHair); break;
+        case WeaponTypeEnum::Psitol:
+            CrossHair->SetSprite(_pistolHair);
+            break;
         case WeaponTypeEnum::Submachine:
-        case WeaponTypeEnum::Rifle: CrossHair->SetSprite(_riflerHair); break;
-        case WeaponTypeEnum::Sniper: CrossHair->SetSprite(_snipeHair); break;
-        case WeaponTypeEnum::ShotGun: CrossHair->SetSprite(_shotgunHair); break;
+        case WeaponTypeEnum::Rifle:
+            CrossHair->SetSprite(_riflerHair);
+            break;
+        case WeaponTypeEnum::Sniper:
+            CrossHair->SetSprite(_snipeHair);
+            break;
+        case WeaponTypeEnum::ShotGun:
+            CrossHair->SetSprite(_shotgunHair);
+            break;
     }
 }
 
@@ -233,11 +251,12 @@ void WeaponManager::UnlockDebuff() {
     FreshCrossHairShow();
     SetWeaponLive(MainWeapon, true);
     EventCenter::Broadcast(EventTypeEnum::ShowOrHideFreezeEffect, false);
+    if (const Ref<Object> body = Owner().Parent()) {
+        if (const Ref<CustomEntityLogic> buffs = body->Get<CustomEntityLogic>()) buffs->RemoveAllBuff();
+    }
     if (InitGameManager::instance) InitGameManager::instance->QPlayerUid = 0;
 }
 
-Ref<GunScript> WeaponManager::NowGun() const {
-    return nowSelectWeapon ? nowSelectWeapon->Get<GunScript>() : nullptr;
-}
+Ref<GunScript> WeaponManager::NowGun() const { return nowSelectWeapon ? nowSelectWeapon->Get<GunScript>() : nullptr; }
 
 }  // namespace qm

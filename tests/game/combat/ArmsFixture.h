@@ -1,5 +1,5 @@
-// A battle's bare bones for the player's weapons: the shipped tables and a new save, a panel stack, a main camera at the
-// origin looking along +z, a battle controller, and an enemy's body 5 m ahead that counts its hits.
+// A battle's bare bones for the player's weapons: the shipped tables and a new save, a panel stack, a main camera at
+// the origin looking along +z, a battle controller, and an enemy's body 5 m ahead that counts its hits.
 #pragma once
 
 #include "engine/controls/Controls.h"
@@ -46,7 +46,8 @@ protected:
 
     /// A gun of the table, named as its row, with no clips: take-up and reloads last no time.
     static GunScript& Gun(std::string_view name, std::string_view more = "") {
-        Object& gun = Make(Format("{{GunScript: {{autoReload: false, targetMask: [Enemy]{}}}}}", more), {.active = false});
+        Object& gun =
+            Make(Format("{{GunScript: {{autoReload: false, targetMask: [Enemy]{}}}}}", more), {.active = false});
         gun.SetName(std::string(name));
         gun.SetActive(true);
         return *gun.Get<GunScript>();

@@ -1,8 +1,8 @@
+#include "ArmsFixture.h"
 #include "engine/scene/Resources.h"
 #include "game/combat/Projectiles.h"
 #include "game/framework/GameObjectPool.h"
 #include "game/framework/UIBase.h"
-#include "ArmsFixture.h"
 
 namespace qm::test {
 
@@ -94,6 +94,34 @@ TEST_F(Arms, AReloadFillsTheClipAndAnEmptyClipReloadsByItselfAfterItsDelay) {
     Pass(0.3f);
     EXPECT_EQ(gun.currentAmmo, gun.BulletNumber);
     EXPECT_FALSE(gun.outOfAmmo || gun.isReloading);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(Arms, ASniperShowsItsScopeOnceRaisedAndHidesItWhenLowered) {
+    Object& eye = Make("Camera: {}");
+    Object& gun =
+        Instantiate(Resources::Require<Template>("Prefabs/3DWeapon/HeronL7"), {.parent = &eye, .active = false});
+    gun.SetName("HeronL7");
+    gun.SetActive(true);
+    const Ref<Camera> arms = eye.Get<Camera>();
+    const Ref<Object> scope = gun.Get<GunScript>()->scope;
+    ASSERT_TRUE(scope);
+    Pass(1);
+    Input::Push(KeyEvent{Key::MouseRight, true});
+    Pass(0.1f);
+    EXPECT_FALSE(scope->IsActive()) << "not while the gun is still rising";
+    Pass(0.4f);
+    EXPECT_TRUE(scope->IsActive());
+    EXPECT_FALSE(arms->IsEnabled()) << "the arms are out of sight behind the scope";
+    Input::Push(KeyEvent{Key::MouseRight, false});
+    Step(2);
+    EXPECT_FALSE(scope->IsActive());
+    EXPECT_TRUE(arms->IsEnabled());
 }
 
 }  // namespace

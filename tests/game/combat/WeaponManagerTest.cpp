@@ -1,7 +1,7 @@
+#include "ArmsFixture.h"
 #include "game/combat/WeaponManager.h"
 #include "game/battle/TriggerVolumes.h"
 #include "game/framework/UIManager.h"
-#include "ArmsFixture.h"
 
 namespace qm::test {
 namespace {
@@ -98,8 +98,8 @@ TEST_F(Holder, AFreezeBlocksTheSwapUntilItThawsAndARespawnThawsAtOnce) {
 }
 
 TEST_F(Holder, OtherSkillsLeaveTheHandsAlone) {
-    for (const SkillTypeEnum skill : {SkillTypeEnum::Platform, SkillTypeEnum::Shield, SkillTypeEnum::NightVision,
-                                      SkillTypeEnum::Needle}) {
+    for (const SkillTypeEnum skill :
+         {SkillTypeEnum::Platform, SkillTypeEnum::Shield, SkillTypeEnum::NightVision, SkillTypeEnum::Needle}) {
         manager->UseSkill(skill);
     }
     Step(2);
