@@ -125,12 +125,18 @@ private:
     bool Holds() override {
         nowPercent = nowHealth / maxHealth;
         switch (operation) {
-            case Operation::LessThan: return nowPercent < percent;
-            case Operation::LessThanOrEqualTo: return nowPercent <= percent;
-            case Operation::EqualTo: return Approximately(nowPercent, percent);
-            case Operation::NotEqualTo: return !Approximately(nowPercent, percent);
-            case Operation::GreaterThanOrEqualTo: return nowPercent >= percent;
-            case Operation::GreaterThan: return nowPercent > percent;
+            case Operation::LessThan:
+                return nowPercent < percent;
+            case Operation::LessThanOrEqualTo:
+                return nowPercent <= percent;
+            case Operation::EqualTo:
+                return Approximately(nowPercent, percent);
+            case Operation::NotEqualTo:
+                return !Approximately(nowPercent, percent);
+            case Operation::GreaterThanOrEqualTo:
+                return nowPercent >= percent;
+            case Operation::GreaterThan:
+                return nowPercent > percent;
         }
         return false;
     }

@@ -15,7 +15,8 @@ public:
     virtual ~IAttackAgent() = default;
 
     /// `m_Span` in seconds; `pInfo` is a bot's participant record, or null.
-    virtual void SetAttackData(float m_Damage, float m_Span, float m_Range, const std::shared_ptr<SportPlayerInfo>& pInfo) = 0;
+    virtual void SetAttackData(float m_Damage, float m_Span, float m_Range,
+                               const std::shared_ptr<SportPlayerInfo>& pInfo) = 0;
     virtual float AttackDistance() const = 0;
     virtual bool CanAttack() const = 0;
     /// Degrees.

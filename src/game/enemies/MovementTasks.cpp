@@ -88,6 +88,8 @@ private:
         if (!body.HasArrived()) return Status::Running;
         if (waypointReachedTime < 0) waypointReachedTime = Time::Now();
         if (Time::Now() < waypointReachedTime + waypointPauseDuration) return Status::Running;
+        // A route of one point is walked once, not circled on the spot for ever.
+        if (count == 1) return Status::Success;
         waypointIndex = NextIndex(count);
         if (NavAgent* nav = body.Agent()) nav->angularSpeed = kRouteTurn;
         // Through the agent's own move, so that a patrol that began as an obstacle on its spawn point walks on.
@@ -176,6 +178,65 @@ private:
 };
 QM_TASK(MyChangePoint);
 
+/// Flees to a waypoint behind the enemy, then hands back to the fight trees.
+class MyRunaway : public Task {
+public:
+    static void Describe(Fields<MyRunaway>& fields) {
+        fields.Require("agent", &MyRunaway::agent);
+        fields.Add("navSpeed", &MyRunaway::navSpeed);
+        fields.Add("waypoints", &MyRunaway::waypoints);
+        fields.Add("targetPoint", &MyRunaway::targetPoint);
+    }
+
+private:
+    Vec3 FlightPoint() {
+        const std::vector<Ref<Object>>& points = waypoints.Get();
+        const int count = static_cast<int>(points.size());
+        if (waypointIndex >= count) return Owner().Position();
+        int index = waypointIndex;
+        for (int step = 0; step < count; ++step) {
+            const Ref<Object>& point = points[index];
+            if (point && dot(point->Position() - Owner().Position(), Owner().Forward()) < 0) break;
+            index = index == 0 ? count - 1 : index - 1;
+        }
+        if (!points[index]) return Owner().Position();
+        targetPoint.Set(points[index]);
+        return points[index]->Position();
+    }
+    void OnStart() override {
+        MonsterAgent& body = *agent.Get();
+        if (Animator* animator = Owner().GetBelow<Animator>().Get()) {
+            animator->SetBool("LRWalkStop", true);
+            animator->SetSpeed(1);
+        }
+        SetOff(body, navSpeed);
+        flightPoint = FlightPoint();
+        body.UpdatePosition(flightPoint);
+    }
+    Status OnUpdate() override {
+        if (waypoints.Get().empty()) return Status::Failure;
+        MonsterAgent& body = *agent.Get();
+        // Without a waypoint behind, the flight point stands in for the target point.
+        const Ref<Object> point = targetPoint.Get();
+        body.UpdatePosition(point ? point->Position() : flightPoint);
+        const NavAgent* nav = body.Agent();
+        if (!body.HasArrived() && nav && nav->IsEnabled()) return Status::Running;
+        body.ChangeBTbyGroup(0);
+        return Status::Success;
+    }
+    void OnEnd() override {
+        if (agent.Get()) agent.Get()->Stop();
+    }
+
+    Var<Ref<MonsterAgent>> agent;
+    Var<float> navSpeed = 3.5f;
+    Var<std::vector<Ref<Object>>> waypoints;
+    Var<Ref<Object>> targetPoint;
+    int waypointIndex = 0;
+    Vec3 flightPoint;
+};
+QM_TASK(MyRunaway);
+
 class MySeek : public Task {
 public:
     static void Describe(Fields<MySeek>& fields) {
@@ -259,7 +320,8 @@ private:
     Routine Jump(Ref<MonsterAgent> body, Ref<Animator> animator) {
         Object& self = body->Owner();
         Vec3 landing = self.Position() + self.Forward() * Random.Range(1.0f, 3.0f);
-        const auto ground = Physics::Raycast({landing + Vec3(0, 4, 0), -kUp}, kInfinity, LayerMask::Of({"Floor", "Cover"}));
+        const auto ground =
+            Physics::Raycast({landing + Vec3(0, 4, 0), -kUp}, kInfinity, LayerMask::Of({"Floor", "Cover"}));
         landing.y = ground ? ground->point.y : 0;
         const float rise = landing.y - self.Position().y;
         if (rise > body->JumpHight) {

@@ -203,7 +203,8 @@ void MyMissile::OnCollisionEnter(const Collision& collision) { Strike(collision.
 void MyMissile::OnTriggerEnter(Collider& other) { Strike(other.Owner(), Owner().Position()); }
 
 void MyMissile::Strike(Object& other, Vec3 point) {
-    if (struck) return;
+    // It leaves from inside the spitter, and passes through its kind.
+    if (struck || other.GetLayer() == Layer::Named("Enemy")) return;
     struck = true;
     Object& root = other.Root();
     if (root.HasTag("Player") || other.HasTag("Player")) {
@@ -213,7 +214,9 @@ void MyMissile::Strike(Object& other, Vec3 point) {
     Owner().Destroy();
 }
 
-void ZombieExploseDamage::Describe(Fields<ZombieExploseDamage>& fields) { fields.Add("damage", &ZombieExploseDamage::damage); }
+void ZombieExploseDamage::Describe(Fields<ZombieExploseDamage>& fields) {
+    fields.Add("damage", &ZombieExploseDamage::damage);
+}
 
 void ZombieExploseDamage::Start() {
     const Vec3 at = Owner().Position();

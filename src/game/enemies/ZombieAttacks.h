@@ -12,7 +12,8 @@ class Animator;
 /// What every zombie attack shares: its ready test and set-up.
 class ZombieAttackBase : public Component, public IAttackAgent {
 public:
-    void SetAttackData(float m_Damage, float m_Span, float m_Range, const std::shared_ptr<SportPlayerInfo>& pInfo) override;
+    void SetAttackData(float m_Damage, float m_Span, float m_Range,
+                       const std::shared_ptr<SportPlayerInfo>& pInfo) override;
     float AttackDistance() const override { return attackDistance; }
     bool CanAttack() const override;
     float AttackAngle() const override { return attackAngle; }
@@ -39,7 +40,8 @@ class MeleeAttack : public ZombieAttackBase {
 public:
     static void Describe(Fields<MeleeAttack>& fields);
 
-    void SetAttackData(float m_Damage, float m_Span, float m_Range, const std::shared_ptr<SportPlayerInfo>& pInfo) override;
+    void SetAttackData(float m_Damage, float m_Span, float m_Range,
+                       const std::shared_ptr<SportPlayerInfo>& pInfo) override;
     float AttackDistance() const override { return attackSuccessDistance; }
     void Attack(Object* target) override;
 

@@ -1,5 +1,4 @@
 #include "game/enemies/ZombieAttacks.h"
-
 #include "support/WorldTest.h"
 
 namespace qm::test {

@@ -1,7 +1,6 @@
-#include "game/enemies/ZombieHealth.h"
-
 #include "engine/ai/BehaviourTree.h"
 #include "game/enemies/MonsterAgent.h"
+#include "game/enemies/ZombieHealth.h"
 #include "support/WorldTest.h"
 
 namespace qm::test {

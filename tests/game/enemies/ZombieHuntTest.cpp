@@ -27,10 +27,12 @@ QM_COMPONENT(Taker);
 class Hunt : public WorldTest {
 protected:
     Hunt() {
-        Make("{NavSurface: {}, children: {Floor: {layer: Floor, BoxCollider: {size: [40, 1, 40], center: [0, -0.5, 0]}},"
-             " Crate: {layer: Cover, position: [0, 0.75, 0], BoxCollider: {size: [6, 1.5, 1]}}}}");
-        player = Ref(&Make("{tag: Player, layer: Player, position: [0, 0, 10], Taker: {},"
-                           " CapsuleCollider: {center: [0, 0.9, 0], radius: 0.4, height: 1.8}}"));
+        Make(
+            "{NavSurface: {}, children: {Floor: {layer: Floor, BoxCollider: {size: [40, 1, 40], center: [0, -0.5, 0]}},"
+            " Crate: {layer: Cover, position: [0, 0.75, 0], BoxCollider: {size: [6, 1.5, 1]}}}}");
+        player =
+            Ref(&Make("{tag: Player, layer: Player, position: [0, 0, 10], Taker: {},"
+                      " CapsuleCollider: {center: [0, 0.9, 0], radius: 0.4, height: 1.8}}"));
         GameManager::Instance().IsStart = true;
         Step();
     }
@@ -56,6 +58,20 @@ TEST_F(Hunt, AClawerRunsRoundTheCrateToThePlayerAndClaws) {
     EXPECT_GT(Taken(), 0);
 }
 
+TEST_F(Hunt, EveryKindReachesThePlayerAndHurtsIt) {
+    const std::pair<std::string_view, float> kinds[] = {
+        {"Prefabs/Zombie/Leaper", 6},      {"Prefabs/Zombie/Spitter", 12},  {"Prefabs/Zombie/Healer", 1.5f},
+        {"Prefabs/Zombie/Summoner", 1.5f}, {"Prefabs/Zombie/小蜘蛛", 1.2f}, {"Prefabs/Zombie/Behemoth", 2.2f}};
+    for (const auto& [kind, reach] : kinds) {
+        const float before = Taken();
+        Ref<Object> zombie = Ref(&Spawn(kind, {0, 0, -8}, reach));
+        Pass(15);
+        EXPECT_GT(Taken(), before) << kind;
+        if (zombie) zombie->Destroy();
+        Step();
+    }
+}
+
 TEST_F(Hunt, AZombieWhoseHealthIsGoneDiesThroughItsTree) {
     Object& zombie = Spawn("Prefabs/Zombie/Clawer", {0, 0, -8}, 1.5f);
     Ref<ZombieHealth> health = zombie.Get<ZombieHealth>();
@@ -71,6 +87,36 @@ TEST_F(Hunt, AnExploderBurstsBesideThePlayerAndIsGone) {
     Pass(10);
     EXPECT_FLOAT_EQ(Taken(), 60) << "the blast hands the player three times the zombie's damage";
     EXPECT_TRUE(!zombie || zombie->Get<ZombieHealth>()->IsKilled());
+}
+
+/// A patrol that starts on a waypoint walks on to the others; a route of one point ends.
+TEST_F(Hunt, APatrolLeavesTheWaypointItStandsOnAndARouteOfOneEnds) {
+    files.Write("Trees/Patrol.tree.yaml",
+                "variables: {Agent: component, Pace: float, Route: objects, Done: flag}\n"
+                "root:\n  Sequence:\n    - MyPatrol: {agent: <Agent>, waypoints: <Route>, navSpeed: 4}\n"
+                "    - Set: {Done: true}\n    - Idle\n");
+    const std::vector<Vec3> spots = {{-10, 0, -10}, {10, 0, -10}, {10, 0, 5}};
+    std::vector<Ref<Object>> route;
+    for (const Vec3& at : spots) route.push_back(Ref(&Make("{}", {.position = at})));
+    for (const size_t count : {size_t{3}, size_t{1}}) {
+        files.Write("Walker.yaml", "extends: Prefabs/Zombie/Clawer\nBehaviourTree: {tree: Trees/Patrol}\n");
+        Object& walker = Instantiate(Resources::Require<Template>("Walker"), {.position = spots[0]});
+        BehaviourTree& tree = *walker.Get<BehaviourTree>();
+        tree.SetVariable("Route", Value(std::vector<Ref<Object>>(route.begin(), route.begin() + count)));
+        float farthest = 0;
+        for (int i = 0; i < 20; ++i) {
+            Pass(1);
+            farthest = std::max(farthest, distance(walker.Position(), spots[0]));
+        }
+        if (count == 3) {
+            EXPECT_GT(farthest, 15) << "it walked on to the other points";
+            EXPECT_FALSE(tree.GetVariable<bool>("Done"));
+        } else {
+            EXPECT_TRUE(tree.GetVariable<bool>("Done"));
+        }
+        walker.Destroy();
+        Step();
+    }
 }
 
 }  // namespace
