@@ -22,20 +22,24 @@ void PrepareMode(GameEnum mode) {
     GameManager& state = GameManager::Instance();
     SaveData::Instance().GameEnum = static_cast<int>(mode);
     switch (mode) {
-    case GameEnum::MULTIPLAY_MODE:
-        state.RankMatchStart();
-        state.SetRankMatchPlayersInfos();
-        break;
-    case GameEnum::MATCH_MODE: state.MatchStart(); break;
-    case GameEnum::CHICKEN_MODE: state.ChickenModeStart(); break;
-    default: {
-        state.IsStageMode = true;
-        state.IsChickenMode = state.IsTaskMode = state.IsRankMatching = false;
-        const MediumManager& hub = MediumManager::Instance();
-        // The mission that the stage panel has selected, the first one when it has selected none.
-        const int ordinal = hub.SelectStageID * 10 + hub.SelectMissionID - 10;
-        if (mode == GameEnum::ZOMBIE_MODE) state.SelectZombieModeID = std::max(ordinal, 1);
-    }
+        case GameEnum::MULTIPLAY_MODE:
+            state.RankMatchStart();
+            state.SetRankMatchPlayersInfos();
+            break;
+        case GameEnum::MATCH_MODE:
+            state.MatchStart();
+            break;
+        case GameEnum::CHICKEN_MODE:
+            state.ChickenModeStart();
+            break;
+        default: {
+            state.IsStageMode = true;
+            state.IsChickenMode = state.IsTaskMode = state.IsRankMatching = false;
+            const MediumManager& hub = MediumManager::Instance();
+            // The mission that the stage panel has selected, the first one when it has selected none.
+            const int ordinal = hub.SelectStageID * 10 + hub.SelectMissionID - 10;
+            if (mode == GameEnum::ZOMBIE_MODE) state.SelectZombieModeID = std::max(ordinal, 1);
+        }
     }
 }
 
@@ -81,8 +85,8 @@ public:
     }
 
 private:
-    static constexpr float kFireCone = 4;  // degrees off the target that still fire
-    static constexpr float kNearEnough = 6;  // metres: closer than this the player stops walking in
+    static constexpr float kFireCone = 4;     // degrees off the target that still fire
+    static constexpr float kNearEnough = 6;   // metres: closer than this the player stops walking in
     static constexpr float kReloadAfter = 3;  // seconds of fire before a reload
 
     Ref<Object> NearestEnemy(Vec3 from) const {

@@ -4,12 +4,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiTweens.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/TriggerVolumes.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
+#include "game/framework/EventCenter.h"
 #include "game/framework/GameObjectPool.h"
 #include "game/framework/UIManager.h"
 
@@ -123,12 +125,14 @@ void InitGameManager::SetUpEffects() {
 
 void InitGameManager::PlayMusic() {
     switch (Mode()) {
-    case GameEnum::MULTIPLAY_MODE:
-        AudioManager::Instance().ChangeBgm(
-            static_cast<AudioType>(static_cast<int>(AudioType::matchBGM1) + Random.Range(0, 3)));
-        break;
-    case GameEnum::MATCH_MODE: break;
-    default: AudioManager::Instance().ChangeBgm(AudioType::zombieBGM);
+        case GameEnum::MULTIPLAY_MODE:
+            AudioManager::Instance().ChangeBgm(
+                static_cast<AudioType>(static_cast<int>(AudioType::matchBGM1) + Random.Range(0, 3)));
+            break;
+        case GameEnum::MATCH_MODE:
+            break;
+        default:
+            AudioManager::Instance().ChangeBgm(AudioType::zombieBGM);
     }
 }
 
@@ -141,6 +145,7 @@ void InitGameManager::Update() {
             isShowWarning = false;
         }
     }
+    if (Mode() == GameEnum::CHICKEN_MODE) UpdateChicken();
 }
 
 void InitGameManager::DisableOperate() {
@@ -215,7 +220,8 @@ void InitGameManager::Victory() {
     if (mode == GameEnum::MULTIPLAY_MODE || mode == GameEnum::DEATH_MODE) {
         AudioManager::Instance().PlaySound(AudioType::matchWin);
         const Ref<UIBase> top = panels.GetPeek();
-        if (!top || top->Owner().Name() != "UIMutilInfoPanel") panels.PushPanel(UIPanelType::UIMutilInfoPanel, kPanelDelay);
+        if (!top || top->Owner().Name() != "UIMutilInfoPanel")
+            panels.PushPanel(UIPanelType::UIMutilInfoPanel, kPanelDelay);
         return;
     }
     panels.PushPanel(UIPanelType::UICompletePanel, kPanelDelay);
@@ -224,30 +230,110 @@ void InitGameManager::Victory() {
 void InitGameManager::Revive() {
     UIQuitTipsPanel::CloseIfOpen();
     MakeDeathObject();
-}
-void InitGameManager::StopPing() { FreezePlayer(); }
-void InitGameManager::HeadShot(const std::string&, const std::string&) {}
-void InitGameManager::NormalShot(const std::string&, const std::string&) {}
-void InitGameManager::PlayZhuaEffect() {
-    if (!_zhuaEffect || !_effectParent) return;
-    GameObjectPool& pool = GameObjectPool::Instance();
-    Object& claw = pool.CreateObject(_zhuaEffect, *_effectParent);
-    claw.SetActive(true);
-    claw.SetLocalAngles({static_cast<float>(Random.Range(0, 360)), 90, -90});
-    // A uniform direction, as a point in the unit circle normalised gives.
-    const float turn = Random.Range(0.f, 2 * glm::pi<float>());
-    claw.SetLocalPosition({std::cos(turn) * kClawRadius, std::sin(turn) * kClawRadius, 0});
-    pool.CloseGameObjectDelay(&claw, 1);
+    StartRoutine(ReviveRoutine());
 }
 
-void InitGameManager::PlayNianYeEffect() {
-    if (!_nianyeEffect || !_effectParent) return;
-    GameObjectPool& pool = GameObjectPool::Instance();
-    Object& slime = pool.CreateObject(_nianyeEffect, *_effectParent);
-    slime.Move(slime.Forward() * 0.1f);
-    slime.SetLocalAngles({-90, 0, 0});
-    slime.SetActive(true);
-    pool.CloseGameObjectDelay(&slime, 2);
+Routine InitGameManager::ReviveRoutine() {
+    co_await Seconds(kReviveStep);
+    if (!IsGameFinished) UIManager::Instance().PushPanel(UIPanelType::UIMutilInfoPanel);
+    co_await Seconds(kReviveStep);
+    if (IsGameFinished) co_return;
+    Log::Info("面板名称：UIMutilInfoPanel");
+    UIManager::Instance().PopPanel("UIMutilInfoPanel");
+    if (FPSController && playerTransform) {
+        FPSController->SetPosition(playerTransform->Position());
+        FPSController->SetRotation(playerTransform->Rotation());
+    }
+    battleData->SetPlayerHp(battleData->PlayerPropValue.health);
+    ShowPlayer(true);
+    if (cloneDeathObj) cloneDeathObj->Destroy();
+}
+
+void InitGameManager::StopPing() {
+    FreezePlayer();
+    EventCenter::Broadcast(EventTypeEnum::StopAllFighting);
+}
+
+void InitGameManager::HeadShot(const std::string&, const std::string&) { KillFeedback(true); }
+void InitGameManager::NormalShot(const std::string&, const std::string&) { KillFeedback(false); }
+
+void InitGameManager::KillFeedback(bool headShot) {
+    const GameEnum mode = Mode();
+    if (mode != GameEnum::MULTIPLAY_MODE && mode != GameEnum::DEATH_MODE && mode != GameEnum::MATCH_MODE) return;
+    AudioManager::Instance().PlaySound(StreakSound(StreakKillCount, headShot));
+    if (!_headShot1Effect) return;
+    StartRoutine(ShowBadge());
+    _headShot1Effect->SetLocalPosition(kBadgeShowPosition);
+    _headShot1Effect->SetActive(false);
+    _headShot1Effect->SetActive(true);
+}
+
+AudioType InitGameManager::StreakSound(int streak, bool headShot) {
+    static constexpr AudioType kStreaks[] = {AudioType::killingSpree, AudioType::multiKill, AudioType::megaKill,
+                                             AudioType::dominating,   AudioType::godLike,   AudioType::massacre,
+                                             AudioType::unstoppable};
+    if (streak <= 2) return headShot ? AudioType::headShot : AudioType::normalShot;
+    if (streak >= 10) return AudioType::rampage;
+    return kStreaks[streak - 3];
+}
+
+InitGameManager::BadgeTier InitGameManager::TierOf(int streak) {
+    if (streak <= 6) return {"ui (4)", streak};
+    if (streak <= 12) return {"ui (5)", streak - 6};
+    return {"ui (6)", streak - 12};
+}
+
+Routine InitGameManager::ShowBadge() {
+    Log::Info("击杀{}", StreakKillCount);
+    if (StreakKillCount == 0 || !_headShot1Effect) co_return;
+    const BadgeTier tier = TierOf(StreakKillCount);
+    const Ref<Object> group = _headShot1Effect->Find(tier.group);
+    if (!group) co_return;
+    for (int i = 0; i < kPips; ++i) {
+        if (i < tier.pips) {
+            for (const Ref<Object>& child : group->Children()) SetAlpha(*child, 1);
+            group->SetLocalScale(0.f);
+            TweenScale(*group, kBadgeScale, 0.4f);
+            group->SetActive(true);
+            group->Child(0).SetActive(true);
+            group->Child(i + 1).SetActive(true);
+        } else {
+            for (const Ref<Object>& other : _headShot1Effect->Children()) {
+                if (other != group) other->SetActive(false);
+            }
+            group->Child(i + 1).SetActive(false);
+        }
+    }
+    co_await Seconds(0.8f);
+    for (const Ref<Object>& child : group->Children()) {
+        const Ref<Graphic> graphic = child->GetBelow<Graphic>(Search::IncludeInactive);
+        if (!graphic) continue;
+        const Tween fade = TweenAlpha(graphic, 0, 0.8f);
+        if (child == &group->Child(0))
+            fade.OnComplete(this, [group] {
+                if (group) group->SetActive(false);
+            });
+    }
+}
+
+void InitGameManager::SetAlpha(Object& object, float alpha) {
+    for (const Ref<Graphic>& graphic : object.GetAllBelow<Graphic>(Search::IncludeInactive)) graphic->SetAlpha(alpha);
+}
+
+void InitGameManager::UpdateChicken() {
+    if (ChickenCircle && ChickenCircle->LocalScale().x >= kSmallestCircle) {
+        const Vec3 scale = ChickenCircle->LocalScale();
+        const float shrink = shrinkSpeed * Time::Delta();
+        ChickenCircle->SetLocalScale({scale.x - shrink, scale.y - shrink, scale.z});
+    }
+    const int live = EnemyDemo::instance ? static_cast<int>(EnemyDemo::instance->listEnemy.size()) : 0;
+    if (live + battleData->KillCount() == battleData->TotalCount()) return;
+    KillSomeOneTimer -= Time::Delta();
+    if (KillSomeOneTimer > 0) return;
+    KillSomeOneTimer = static_cast<float>(Random.Range(1, 6));
+    battleData->SetKillCount(battleData->KillCount() + 1);
+    MediumManager& hub = MediumManager::Instance();
+    EventCenter::Broadcast(EventTypeEnum::AddKillSettlement, hub.GetARandomName(), hub.GetARandomName(), false, false);
 }
 
 bool InitGameManager::CheckIsOutOfCircle(Vec3 position) const {

@@ -9,6 +9,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "game/battle/BattleDataModel.h"
+#include "game/framework/AudioManager.h"
 
 namespace qm {
 
@@ -64,9 +65,9 @@ public:
     Asset<Template> CollectEquipPrefab;
     /// The start and respawn point.
     Ref<Object> playerTransform;
-    float shrinkSpeed = 10;  // circle scale per second
+    float shrinkSpeed = 10;      // circle scale per second
     float KillSomeOneTimer = 0;  // seconds
-    float warningTimer = 0;  // seconds
+    float warningTimer = 0;      // seconds
     bool isShowWarning = false;
 
 protected:
@@ -77,10 +78,28 @@ protected:
 
 private:
     static constexpr float kWarningSeconds = 3;
-    static constexpr float kPanelDelay = 1;  // seconds from a victory to its panel
+    static constexpr float kPanelDelay = 1;           // seconds from a victory to its panel
     static constexpr Vec3 kBadgePosition{0, 262, 0};  // canvas units
-    static constexpr float kClawRadius = 200;  // canvas units
+    static constexpr float kClawRadius = 200;         // canvas units
+    static constexpr Vec3 kBadgeShowPosition{0, 262, -0.1f};
+    static constexpr float kBadgeScale = 0.7f;
+    static constexpr int kPips = 6;
+    static constexpr float kReviveStep = 3;       // seconds
+    static constexpr float kSmallestCircle = 10;  // scale
 
+    /// A group of the kill badge and how many of its pips a streak lights.
+    struct BadgeTier {
+        std::string group;
+        int pips;
+    };
+    static AudioType StreakSound(int streak, bool headShot);
+    static BadgeTier TierOf(int streak);
+    static void SetAlpha(Object& object, float alpha);
+
+    void KillFeedback(bool headShot);
+    Routine ShowBadge();
+    Routine ReviveRoutine();
+    void UpdateChicken();
     void PlacePlayer();
     void MakePlayer();
     void SetUpEffects();

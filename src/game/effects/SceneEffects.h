@@ -25,7 +25,7 @@ public:
     /// Its alpha is the peak.
     Color high = kWhite;
     float _moveDuration = 1;  // seconds
-    float _repeatTime = 2;  // seconds
+    float _repeatTime = 2;    // seconds
     Ref<Image> myImage;
     Tween Fade1, Fade2, Move;
 
@@ -86,7 +86,7 @@ protected:
     void Update() override;
 
 private:
-    static constexpr float kReach = 10;  // metres below the hips
+    static constexpr float kReach = 10;    // metres below the hips
     static constexpr float kLift = 0.01f;  // metres, against fighting with the ground
 };
 

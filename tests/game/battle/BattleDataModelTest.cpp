@@ -1,6 +1,6 @@
-#include "game/battle/BattleDataModel.h"
-
 #include <gtest/gtest.h>
+
+#include "game/battle/BattleDataModel.h"
 
 namespace qm::test {
 namespace {
@@ -32,7 +32,8 @@ TEST(BattleModel, StartsAtItsDefaultsAndNotifiesOnlyRealChanges) {
     ++model.PlayerKIllCount;
     ++model.HeadShotCount;
     ++model.PlayerDeathCount;
-    EXPECT_EQ(heard, (std::vector<std::string>{"KillCount", "TotalCount", "PlayerHp", "RedKillCount", "BlueKillCount"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"KillCount", "TotalCount", "PlayerHp", "RedKillCount", "BlueKillCount"}));
     EXPECT_EQ(model.KillCount(), 4);
     EXPECT_EQ(model.PlayerHp(), 99.5f);
 }

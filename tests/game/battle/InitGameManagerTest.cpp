@@ -1,7 +1,6 @@
-#include "game/battle/InitGameManager.h"
-
 #include "engine/physics/Collider.h"
 #include "game/battle/EnemyDemo.h"
+#include "game/battle/InitGameManager.h"
 #include "game/battle/TriggerVolumes.h"
 #include "game/data/GameManager.h"
 #include "game/data/SaveData.h"
@@ -24,7 +23,14 @@ protected:
     Battle() {
         EndProbe::entered = 0;
         files.Write("Prefabs/UI/Panel/UICompletePanel.yaml", "EndProbe: {}");
-        for (const char* effect : {"HeadShot 1", "Zhua", "NianYe", "Warning"})
+        files.Write("Prefabs/UI/Panel/UIMutilInfoPanel.yaml", "EndProbe: {}");
+        files.Write("Prefabs/UI/Effect/HeadShot 1.yaml", R"(
+children:
+  ui (4): {active: false, children: {F: {Image: {}}, P1: {}, P2: {}, P3: {}, P4: {}, P5: {}, P6: {}}}
+  ui (5): {active: false, children: {F: {Image: {}}, P1: {}, P2: {}, P3: {}, P4: {}, P5: {}, P6: {}}}
+  ui (6): {active: false, children: {F: {Image: {}}, P1: {}, P2: {}, P3: {}, P4: {}, P5: {}, P6: {}}}
+)");
+        for (const char* effect : {"Zhua", "NianYe", "Warning"})
             files.Write(Format("Prefabs/UI/Effect/{}.yaml", effect), "Rect: {}");
         files.Write("Scenes/Fight.yaml", R"(
 children:
@@ -41,9 +47,22 @@ children:
               Enemy: {children: {0: {position: [0, 0, 10]}, 1: {position: [2, 0, 10]}, 2: {position: [4, 0, 10]}, 3: {position: [6, 0, 10]}, 4: {position: [8, 0, 10]}}}
   Battle: {InitGameManager: {}}
 )");
-        GameManager::Instance().save->GameEnum = static_cast<int>(GameEnum::SINGLE_MODE);
+        LoadIn(GameEnum::SINGLE_MODE);
+    }
+    void LoadIn(GameEnum mode) {
+        GameManager::Instance().save->GameEnum = static_cast<int>(mode);
         Scene::Load("Fight");
         Step();
+    }
+    static std::vector<std::string> Lit(const Object& badge) {
+        std::vector<std::string> lit;
+        for (const Ref<Object>& group : badge.Children()) {
+            if (!group->IsActiveSelf()) continue;
+            int pips = 0;
+            for (int i = 1; i < group->ChildCount(); ++i) pips += group->Child(i).IsActiveSelf() ? 1 : 0;
+            lit.push_back(Format("{} {}", group->Name(), pips));
+        }
+        return lit;
     }
     static InitGameManager& Controller() { return *InitGameManager::instance; }
 };
@@ -107,6 +126,79 @@ TEST_F(Battle, TheCircleComparesLevelDistancesWithTheEdge) {
     // The edge's own offset in height belongs to the radius.
     circle.Child(0).SetLocalPosition({3, 12, 4});
     EXPECT_FALSE(Controller().CheckIsOutOfCircle({9, 0, 0}));
+}
+
+TEST_F(Battle, TheBadgeShowsTheStreakInTiersOfSix) {
+    LoadIn(GameEnum::MULTIPLAY_MODE);
+    const Object& badge = *Scene::Find("UICanvas/HeadShot 1");
+    struct Case {
+        int streak;
+        std::vector<std::string> lit;
+    };
+    for (const Case& c : {Case{1, {"ui (4) 1"}}, Case{6, {"ui (4) 6"}}, Case{7, {"ui (5) 1"}}, Case{13, {"ui (6) 1"}},
+                          Case{20, {"ui (6) 6"}}}) {
+        for (const Ref<Object>& group : badge.Children()) group->SetActive(false);
+        Controller().StreakKillCount = c.streak;
+        Controller().HeadShot("me", "them");
+        EXPECT_EQ(Lit(badge), c.lit) << c.streak << " kills";
+    }
+    Pass(2);
+    EXPECT_TRUE(Lit(badge).empty()) << "the badge hides once it has faded";
+}
+
+TEST_F(Battle, KillsShowNoBadgeOutsideTheModesWithRevive) {
+    const Object& badge = *Scene::Find("UICanvas/HeadShot 1");
+    Controller().StreakKillCount = 3;
+    Controller().NormalShot("me", "them");
+    EXPECT_TRUE(Lit(badge).empty());
+}
+
+TEST_F(Battle, AnEndDuringARevivesStopsItAndThePlayerStaysHidden) {
+    LoadIn(GameEnum::MULTIPLAY_MODE);
+    Object& player = Make("{}");
+    Controller().FPSController = &player;
+    Controller().Revive();
+    EXPECT_FALSE(player.IsActiveSelf());
+    Pass(4);
+    Controller().Defeat();
+    Pass(3);
+    EXPECT_FALSE(player.IsActiveSelf());
+}
+
+TEST_F(Battle, ARevivePutsThePlayerBackAtFullHealth) {
+    LoadIn(GameEnum::MULTIPLAY_MODE);
+    Object& player = Make("position: [30, 0, 30]");
+    Controller().FPSController = &player;
+    Controller().battleData->PlayerPropValue.health = 250;
+    Controller().battleData->SetPlayerHp(0);
+    Controller().Revive();
+    Pass(6.1f);
+    EXPECT_TRUE(player.IsActiveSelf());
+    EXPECT_EQ(player.Position(), Controller().playerTransform->Position());
+    EXPECT_EQ(Controller().battleData->PlayerHp(), 250);
+}
+
+TEST_F(Battle, TheCircleShrinksWhileItsScaleIsTenOrMore) {
+    LoadIn(GameEnum::CHICKEN_MODE);
+    Object& circle = Make("scale: [10.1, 10.1, 1]\nchildren: {Edge: {position: [1, 0, 0]}}");
+    Controller().ChickenCircle = &circle;
+    Controller().shrinkSpeed = 5;  // 0.1 a frame
+    Step(3);
+    EXPECT_NEAR(circle.LocalScale().x, 9.9f, 1e-4f) << "10 still shrinks once more, then it stops";
+    EXPECT_EQ(circle.LocalScale().z, 1.f);
+}
+
+TEST_F(Battle, NoVirtualKillTakesTheLastOpponentsThatAreInPlay) {
+    LoadIn(GameEnum::CHICKEN_MODE);
+    BattleDataModel& model = *Controller().battleData;
+    model.SetTotalCount(99);
+    model.SetKillCount(97);
+    EnemyDemo::instance->listEnemy = {&Make("{}"), &Make("{}")};
+    Pass(7);
+    EXPECT_EQ(model.KillCount(), 97);
+    EnemyDemo::instance->listEnemy.pop_back();
+    Pass(6);
+    EXPECT_EQ(model.KillCount(), 98) << "one fewer in play, so one falls to the kill feed";
 }
 
 }  // namespace

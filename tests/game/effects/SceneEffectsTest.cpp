@@ -1,6 +1,5 @@
-#include "game/effects/SceneEffects.h"
-
 #include "engine/physics/Collider.h"
+#include "game/effects/SceneEffects.h"
 #include "support/WorldTest.h"
 
 namespace qm::test {
@@ -27,7 +26,8 @@ ScanLight: {startPos: [-100, 0, 0], endPos: [100, 0, 0], low: "#ffffff00", high:
 }
 
 TEST_F(Effects, ALightCurveRestartsOnlyOnceTheCycleIsPast) {
-    Object& lamp = Make("Light: {}\nLightBehaviorAuto: {LightCurve: {keys: [[0, 0], [1, 2], [2, 4]]}, GraphScaleX: 1, GraphScaleY: 2}");
+    Object& lamp = Make(
+        "Light: {}\nLightBehaviorAuto: {LightCurve: {keys: [[0, 0], [1, 2], [2, 4]]}, GraphScaleX: 1, GraphScaleY: 2}");
     LightBehaviorAuto& behaviour = *lamp.Get<LightBehaviorAuto>();
     const float started = behaviour.startTime;
     Pass(0.5f);
