@@ -1,12 +1,13 @@
 #include "game/battle/InitGameManager.h"
-#include "game/battle/UIReadyPanel.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiTweens.h"
+#include "game/battle/BattleHUD.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/TriggerVolumes.h"
+#include "game/battle/UIReadyPanel.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
@@ -156,6 +157,8 @@ void InitGameManager::DisableOperate() {
 void InitGameManager::EnableOperate() {
     disableControl = false;
     if (TouchHUD) TouchHUD->Owner().SetActive(true);
+    if (const Ref<qm::BattleHUD> hud = BattleHUD ? BattleHUD->Get<qm::BattleHUD>() : nullptr; hud && hud->tr_CrossHair)
+        hud->tr_CrossHair->SetActive(true);
 }
 
 void InitGameManager::PlayWarningTip() {

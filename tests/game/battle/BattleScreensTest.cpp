@@ -41,6 +41,8 @@ children:
         Step();
     }
     ~BattleScreens() override {
+        // The game-state manager silences the log when it comes up.
+        Log::SetEnabled(true);
         GameManager::Instance().save = nullptr;
         SaveData::Reset();
     }
@@ -109,6 +111,22 @@ children: {Count: {Text: {}}, Progress: {Image: {}}, Blood: {Image: {}}, Hp: {Te
     model.SetKillCount(4);
     EXPECT_TRUE(Battle().IsGameFinished);
     EXPECT_TRUE(GameManager::Instance().IsWin);
+}
+
+TEST_F(BattleScreens, TheScoreboardToggleOpensAndClosesTheBoard) {
+    BattleHUD& hud = *Make("BattleHUD: {}").Get<BattleHUD>();
+    hud.MutiltopClick();
+    EXPECT_EQ(Stack().GetTopPanel(), "UIMutilInfoPanel");
+    hud.MutiltopClick();
+    EXPECT_EQ(Stack().GetTopPanel(), "");
+    EXPECT_EQ(hud.isMocking, 0);
+
+    hud.MutiltopClick();
+    Stack().PopPanel("UIMutilInfoPanel");  // closed by its own mask
+    hud.MutiltopClick();
+    EXPECT_EQ(hud.isMocking, 0);
+    hud.MutiltopClick();
+    EXPECT_EQ(Stack().GetTopPanel(), "UIMutilInfoPanel");
 }
 
 TEST_F(BattleScreens, HurtArrowsFadeAndARepeatedHitRestoresThem) {

@@ -1,6 +1,6 @@
 #include "ArmsFixture.h"
-#include "game/combat/WeaponManager.h"
 #include "game/battle/TriggerVolumes.h"
+#include "game/combat/WeaponManager.h"
 #include "game/framework/UIManager.h"
 
 namespace qm::test {
@@ -12,7 +12,7 @@ protected:
         const PlayerData& saved = *SaveData::Instance().PlayerData;
         mainName = MediumManager::Instance().GetGunDatas().at(saved.MainWeapon - 1).GunName;
         subName = MediumManager::Instance().GetGunDatas().at(saved.SubWeapon - 1).GunName;
-        battle->TouchHUD = Make("{Image: {}}").Add<TouchController>();
+        battle->TouchHUD = Make("{TouchController: {}}").Get<TouchController>();
         Object& player = Make(Format(R"(
 children:
   Guns:
