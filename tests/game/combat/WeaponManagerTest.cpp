@@ -1,6 +1,6 @@
 #include "ArmsFixture.h"
-#include "game/combat/WeaponManager.h"
 #include "game/battle/TriggerVolumes.h"
+#include "game/combat/WeaponManager.h"
 #include "game/framework/UIManager.h"
 
 namespace qm::test {
