@@ -1,8 +1,8 @@
 #include "game/combat/GunScript.h"
 
+#include "engine/ai/BehaviourTree.h"
 #include "engine/controls/Controls.h"
 #include "engine/core/Log.h"
-#include "engine/ai/BehaviourTree.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Ports.h"
 #include "engine/render/Ribbons.h"
