@@ -6,6 +6,9 @@ namespace qm::test {
 namespace {
 
 constexpr Vec3 kEye{0, 1.6f, 0};
+/// Where the eye is at the top of a jump.
+constexpr Vec3 kJump{0, 3.2f, 0};
+constexpr const char* kMaps[] = {"DesertTown", "Harbour", "Factory"};
 
 /// The paths of all the templates that ship below this folder.
 std::vector<std::string> TemplatesIn(std::string_view folder) {
@@ -19,13 +22,20 @@ std::vector<std::string> TemplatesIn(std::string_view folder) {
 /// How far a point lies from the navigation mesh; infinite with no mesh within 2 m.
 float OffMesh(Vec3 point) { return distance(Navigation::NearestPoint(point, 2).value_or(Vec3(kInfinity)), point); }
 
+/// The angle in degrees between where an object looks, ignoring pitch, and the way to a point.
+float AngleTo(const Object& object, Vec3 point) {
+    const Vec3 forward = object.Forward() * Vec3(1, 0, 1);
+    const Vec3 way = (point - object.Position()) * Vec3(1, 0, 1);
+    return glm::degrees(std::acos(std::clamp(dot(normalize(forward), normalize(way)), -1.f, 1.f)));
+}
+
 using KitTest = WorldTest;
 
 TEST_F(KitTest, EveryPieceAndMapBuildsWithItsModelAndColliders) {
     std::vector<std::string> paths = TemplatesIn("Prefabs/Kit/");
     EXPECT_GT(paths.size(), 30u);
-    paths.push_back("Prefabs/Maps/DesertTown");
-    paths.push_back("Scenes/Showcase");
+    for (const char* map : kMaps) paths.push_back(Format("Prefabs/Maps/{}", map));
+    for (const char* scene : {"Showcase", "ShowcaseHarbour", "ShowcaseFactory"}) paths.push_back(Format("Scenes/{}", scene));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         EXPECT_NO_THROW(Instantiate(Resources::Require<Template>(path)));
@@ -39,49 +49,144 @@ protected:
         Step();
     }
 
-    Vec3 At(std::string_view name) const { return map->FindBelow(name).Get()->Position(); }
+    Ref<Object> Spawns(std::string_view path) const { return map->Find(Format("Spawns/{}", path)); }
+
+    /// The five starts of one side of the team modes, by index.
+    std::vector<Ref<Object>> Starts(std::string_view side) const {
+        std::vector<Ref<Object>> starts;
+        for (int index = 0; index < 5; ++index) starts.push_back(Spawns(Format("MultiMode/{}/{}", side, index)));
+        return starts;
+    }
+
+    std::vector<Ref<Object>> WayPoints() const {
+        std::vector<Ref<Object>> points;
+        map->ForEach(Search::ActiveOnly, [&](Object& object) {
+            if (object.HasTag("WayPoint")) points.emplace_back(object);
+        });
+        return points;
+    }
 
     Ref<Object> map;
 };
 
-TEST_P(MapTest, TheStartsStandOnTheMeshAtGroundLevelAndCannotSeeEachOther) {
-    const Vec3 blue = At("BlueStart");
-    const Vec3 red = At("RedStart");
-    for (const Vec3& start : {blue, red}) {
-        EXPECT_EQ(start.y, 0);
-        EXPECT_LT(OffMesh(start), 0.2f);
+TEST_P(MapTest, EachSideHasFiveStartsOnTheGroundPairedAcrossTheMap) {
+    ASSERT_EQ(Spawns("MultiMode/Team")->ChildCount(), 5);
+    ASSERT_EQ(Spawns("MultiMode/Enemy")->ChildCount(), 5);
+    const std::vector<Ref<Object>> team = Starts("Team");
+    const std::vector<Ref<Object>> enemy = Starts("Enemy");
+    for (int index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        for (const Ref<Object>& start : {team[index], enemy[index]}) {
+            EXPECT_NEAR(start->Position().y, 0, 0.05f);
+            EXPECT_LT(OffMesh(start->Position()), 0.2f);
+        }
+        EXPECT_GT(distance(team[index]->Position(), enemy[index]->Position()), 50);
+        EXPECT_LT(AngleTo(*team[index], enemy[index]->Position()), 15) << "the team's start looks past its pair";
+        EXPECT_LT(AngleTo(*enemy[index], team[index]->Position()), 15) << "the enemy's start looks past its pair";
+        EXPECT_TRUE(Navigation::CanReach(team[index]->Position(), enemy[index]->Position()));
     }
-    EXPECT_TRUE(Navigation::CanReach(blue, red));
-    const LayerMask cover = LayerMask::Of({"Cover"});
-    EXPECT_TRUE(Physics::Linecast(blue + kEye, red + kEye, cover).has_value());
-    EXPECT_TRUE(Physics::Linecast(blue + kEye * 2.f, red + kEye * 2.f, cover).has_value()) << "from a jump";
 }
 
-TEST_P(MapTest, EveryZombieSpawnStandsOnTheMeshAndCanReachBothStarts) {
-    const Ref<Object> spawns = map->FindBelow("ZombieSpawns");
-    ASSERT_GE(spawns->ChildCount(), 4);
+TEST_P(MapTest, NoStartOfOneSideCanSeeAStartOfTheOther) {
+    const LayerMask cover = LayerMask::Of({"Cover"});
+    for (const Ref<Object>& ours : Starts("Team")) {
+        for (const Ref<Object>& theirs : Starts("Enemy")) {
+            SCOPED_TRACE(Format("Team/{} and Enemy/{}", ours->Name(), theirs->Name()));
+            for (const Vec3& eye : {kEye, kJump}) {
+                EXPECT_TRUE(Physics::Linecast(ours->Position() + eye, theirs->Position() + eye, cover).has_value())
+                    << "at " << eye.y << " m";
+            }
+        }
+    }
+}
+
+TEST_P(MapTest, TheZombieSpawnsAreSpreadOverTheMapAndReachThePlayer) {
+    const Ref<Object> spawns = Spawns("ZombieMode");
+    ASSERT_GE(spawns->ChildCount(), 6);
+    Vec3 middle{0};
+    for (const Ref<Object>& spawn : spawns->Children()) middle += spawn->Position() / float(spawns->ChildCount());
+    std::set<int> quarters;
     for (const Ref<Object>& spawn : spawns->Children()) {
         SCOPED_TRACE(spawn->Name());
         EXPECT_LT(OffMesh(spawn->Position()), 0.2f);
-        EXPECT_TRUE(Navigation::CanReach(spawn->Position(), At("BlueStart")));
-        EXPECT_TRUE(Navigation::CanReach(spawn->Position(), At("RedStart")));
+        EXPECT_TRUE(Navigation::CanReach(spawn->Position(), map->Find("Player")->Position()));
+        const Vec3 off = spawn->Position() - middle;
+        if (length(off) > 10) quarters.insert(int(off.x > 0) + 2 * int(off.z > 0));
+    }
+    EXPECT_EQ(quarters.size(), 4u) << "some quarter of the map has no spawn 10 m out";
+}
+
+TEST_P(MapTest, TheWayPointsReachEachOtherOverTheRoutesAndTheHighGround) {
+    const std::vector<Ref<Object>> points = WayPoints();
+    ASSERT_GE(points.size(), 12u);
+    std::vector<Ref<Object>> starts = Starts("Team");
+    std::ranges::copy(Starts("Enemy"), std::back_inserter(starts));
+    int far = 0;
+    int high = 0;
+    for (const Ref<Object>& point : points) {
+        SCOPED_TRACE(point->Name());
+        EXPECT_TRUE(point->IsWithin(*Spawns("WayPoints")));
+        EXPECT_LT(OffMesh(point->Position()), 0.2f);
+        for (const Ref<Object>& other : points) {
+            EXPECT_TRUE(Navigation::CanReach(point->Position(), other->Position(), 0.3f)) << "to " << other->Name();
+        }
+        const auto nearer = [&](const Ref<Object>& start) {
+            return distance(start->Position(), point->Position()) < 20;
+        };
+        far += std::ranges::none_of(starts, nearer);
+        high += point->Position().y > 3;
+    }
+    EXPECT_GE(far, 4) << "way points more than 20 m from every start";
+    EXPECT_GE(high, 2) << "way points one storey up";
+}
+
+TEST_P(MapTest, ThePlayerStartsOnTheMeshNearTheTeam) {
+    const Vec3 player = map->Find("Player")->Position();
+    EXPECT_NEAR(player.y, 0, 0.05f);
+    EXPECT_LT(OffMesh(player), 0.2f);
+    const auto within = [&](float metres) {
+        return [=](const Ref<Object>& start) { return distance(start->Position(), player) < metres; };
+    };
+    EXPECT_TRUE(std::ranges::any_of(Starts("Team"), within(10)));
+    EXPECT_TRUE(std::ranges::none_of(Starts("Enemy"), within(40)));
+}
+
+TEST_P(MapTest, FromEveryPointOnTheGroundTheMapIsClosedAllRound) {
+    const LayerMask solid = LayerMask::Of({"Floor", "Cover"});
+    std::vector<Ref<Object>> points = WayPoints();
+    std::ranges::copy(Spawns("ZombieMode")->Children(), std::back_inserter(points));
+    std::ranges::copy(Starts("Team"), std::back_inserter(points));
+    std::ranges::copy(Starts("Enemy"), std::back_inserter(points));
+    points.emplace_back(map->Find("Player"));
+    for (const Ref<Object>& point : points) {
+        SCOPED_TRACE(point->Path());
+        const Vec3 feet = point->Position();
+        const std::optional<RayHit> floor = Physics::Raycast({feet + kUp * 0.5f, -kUp}, 1, LayerMask::Of({"Floor"}));
+        EXPECT_TRUE(floor.has_value()) << "nothing to stand on";
+        if (feet.y > 1) continue;
+        for (int step = 0; step < 24; ++step) {
+            const float angle = glm::radians(15.f * float(step));
+            const Vec3 way{std::sin(angle), 0, std::cos(angle)};
+            EXPECT_TRUE(Physics::Raycast({feet + kJump, way}, 150, solid).has_value())
+                << "open towards " << 15 * step << " degrees";
+        }
     }
 }
 
 TEST_P(MapTest, SomeGroundOneStoreyUpCanBeWalkedTo) {
     constexpr float kStorey = 3;
-    const Vec3 blue = At("BlueStart");
+    const Vec3 player = map->Find("Player")->Position();
     bool found = false;
     for (float x = -50; x <= 50 && !found; x += 2) {
         for (float z = -60; z <= 60 && !found; z += 2) {
-            const std::optional<Vec3> high = Navigation::NearestPoint({x, blue.y + kStorey + 0.5f, z}, 0.6f);
-            found = high && high->y > blue.y + kStorey && Navigation::CanReach(blue, *high, 0.3f);
+            const std::optional<Vec3> high = Navigation::NearestPoint({x, player.y + kStorey + 0.5f, z}, 0.6f);
+            found = high && high->y > player.y + kStorey && Navigation::CanReach(player, *high, 0.3f);
         }
     }
     EXPECT_TRUE(found);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, MapTest, ::testing::Values("DesertTown"));
+INSTANTIATE_TEST_SUITE_P(Shipped, MapTest, ::testing::ValuesIn(kMaps));
 
 }  // namespace
 }  // namespace qm::test

@@ -8,6 +8,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Rect.h"
+#include "game/battle/DamageNumber.h"
 #include "game/data/GameManager.h"
 #include "game/enemies/IAttackAgent.h"
 #include "game/enemies/MonsterAgent.h"
@@ -117,8 +118,9 @@ void ZombieHealth::AddHealth(float addHealth) {
     if (_monsterAgent) _monsterAgent->SetBTHealth(health);
 }
 
-void ZombieHealth::HitEffectText(float /*damage*/, bool /*isHead*/, float /*scale*/) {
-    // The floating numbers are drawn by the battle HUD, which hears of the player's hits on its own.
+void ZombieHealth::HitEffectText(float damage, bool isHead, float scale) {
+    const float height = agent ? agent->height : 2;
+    DamageNumber::Show(Owner().Position() + Vec3(0, height, 0), damage, isHead, scale);
 }
 
 void ZombieHealth::AddStageInfo(int /*UID*/) {}
