@@ -120,6 +120,22 @@ TEST_F(Buffs, ABurnHurtsEveryFifthOfASecondInTheAttackersNameUntilTheBattleEnds)
     InitGameManager::instance = nullptr;
 }
 
+TEST_F(Buffs, ASummonPlacesOneBodyInTheRingAroundItsOwner) {
+    files.Write("Summoned.yaml", "name: Summoned\nNavAgent: {height: 1.5, radius: 0.3}");
+    entity.SetPosition({10, 0, -4});
+    list.AddBuff(std::make_unique<SummonBuff>(list, BuffKind::SummonBuff, 1, 1.1f,
+                                              Resources::Require<Template>("Summoned"), 2, 3));
+    Pass(1.5f);
+    std::vector<Ref<Object>> summoned;
+    for (const Ref<Object>& object : World::Current().Top().Children())
+        if (object->Name() == "Summoned") summoned.push_back(object);
+    ASSERT_EQ(summoned.size(), 1u);
+    const Vec3 offset = summoned.front()->Position() - entity.Position();
+    EXPECT_NEAR(offset.y, 0, 1e-4f);
+    EXPECT_GE(length(Vec2(offset.x, offset.z)), 2 - 1e-4f);
+    EXPECT_LE(length(Vec2(offset.x, offset.z)), 3 + 1e-4f);
+}
+
 TEST_F(Buffs, TheRingOffsetStaysInTheRing) {
     for (int i = 0; i < 200; ++i) {
         const float r = length(SummonBuff::RingOffset(2, 5));
