@@ -109,3 +109,22 @@ TEST_F(Holder, OtherSkillsLeaveTheHandsAlone) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+using BareHolder = WorldTest;
+
+TEST_F(BareHolder, WithoutASaveItHoldsNothingAndLeavesQuietly) {
+    SaveData::Reset();
+    Make("children: {StackPanel: {}}").SetName("UICanvas");
+    Object& holder = Make("{}");
+    holder.Add<WeaponManager>();
+    Step();
+    EXPECT_FALSE(holder.Get<WeaponManager>()->nowSelectWeapon);
+    holder.Destroy();
+    Step();
+}
+
+}  // namespace
+}  // namespace qm::test
