@@ -120,8 +120,8 @@ void BattleHUD::Start() {
 
 void BattleHUD::ShowTopBar(GameEnum mode) {
     // By mode: plain, zombie, rank, survival, death, defence, tournament, collect-and-survive.
-    const Ref<Object> bars[] = {_singleTop,        _zombieTop, _mutilTop, _zombieTopUnless,
-                                _deathTop,         _zombieTopDefense, _mutilTop, _zombieTop};
+    const Ref<Object> bars[] = {_singleTop, _zombieTop,        _mutilTop, _zombieTopUnless,
+                                _deathTop,  _zombieTopDefense, _mutilTop, _zombieTop};
     const auto index = static_cast<std::size_t>(mode);
     if (index >= std::size(bars)) throw std::out_of_range(Format("no top bar for mode {}", static_cast<int>(mode)));
     for (const Ref<Object>& bar : bars)
@@ -137,38 +137,40 @@ void BattleHUD::InitDisPlay() {
     model.SetPlayerHp(model.PlayerPropValue.health);
     const int left = model.TotalCount() - model.KillCount();
     switch (_gameEnum) {
-    case GameEnum::SINGLE_MODE: Say(single_EnemyCount, std::to_string(left)); break;
-    case GameEnum::ZOMBIE_MODE: {
-        OnKillCount();
-        const MediumManager& hub = MediumManager::Instance();
-        Say(_missionTitle, Format("MISSION {}-{}", hub.SelectStageID, hub.SelectMissionID));
-        StartRoutine(ShowZombieMissionTitle());
-        break;
-    }
-    case GameEnum::SURVIVAL_MODE:
-        Say(zombie_LevelCount, "1");
-        Fill(Image_EnemyUnlessProgress, static_cast<float>(hud::kWaveKills - model.KillCount()) / hud::kWaveKills);
-        break;
-    case GameEnum::DEATH_MODE:
-        for (const Ref<Text>& text : {_deathModeMoneyText, _deathModeGoldText, _streakKillCount}) Say(text, "0");
-        StartRoutine(MutilTimerDown());
-        break;
-    case GameEnum::SPDEFENCE_MODE:
-        for (const Ref<Text>& text : {_defenseMoney, _defenseCard, _defenseKillCount}) Say(text, "0");
-        Say(_defenseEnemyLevel, "LEVEL 1");
-        break;
-    case GameEnum::CHICKEN_MODE:
-        model.SetTotalCount(kChickenOpponents);
-        OnKillCount();
-        if (InitGameManager::instance) InitGameManager::instance->FreshChickenCollectEquipProp();
-        break;
-    case GameEnum::MULTIPLAY_MODE:
-    case GameEnum::MATCH_MODE:
-        Say(mutil_BlueCount, "00");
-        Say(mutil_RedCount, "00");
-        Say(mutil_TotalCount, std::to_string(GameManager::Instance().MatchKillTotalCount));
-        StartRoutine(MutilTimerDown());
-        break;
+        case GameEnum::SINGLE_MODE:
+            Say(single_EnemyCount, std::to_string(left));
+            break;
+        case GameEnum::ZOMBIE_MODE: {
+            OnKillCount();
+            const MediumManager& hub = MediumManager::Instance();
+            Say(_missionTitle, Format("MISSION {}-{}", hub.SelectStageID, hub.SelectMissionID));
+            StartRoutine(ShowZombieMissionTitle());
+            break;
+        }
+        case GameEnum::SURVIVAL_MODE:
+            Say(zombie_LevelCount, "1");
+            Fill(Image_EnemyUnlessProgress, static_cast<float>(hud::kWaveKills - model.KillCount()) / hud::kWaveKills);
+            break;
+        case GameEnum::DEATH_MODE:
+            for (const Ref<Text>& text : {_deathModeMoneyText, _deathModeGoldText, _streakKillCount}) Say(text, "0");
+            StartRoutine(MutilTimerDown());
+            break;
+        case GameEnum::SPDEFENCE_MODE:
+            for (const Ref<Text>& text : {_defenseMoney, _defenseCard, _defenseKillCount}) Say(text, "0");
+            Say(_defenseEnemyLevel, "LEVEL 1");
+            break;
+        case GameEnum::CHICKEN_MODE:
+            model.SetTotalCount(kChickenOpponents);
+            OnKillCount();
+            if (InitGameManager::instance) InitGameManager::instance->FreshChickenCollectEquipProp();
+            break;
+        case GameEnum::MULTIPLAY_MODE:
+        case GameEnum::MATCH_MODE:
+            Say(mutil_BlueCount, "00");
+            Say(mutil_RedCount, "00");
+            Say(mutil_TotalCount, std::to_string(GameManager::Instance().MatchKillTotalCount));
+            StartRoutine(MutilTimerDown());
+            break;
     }
 }
 
@@ -191,21 +193,25 @@ void BattleHUD::OnKillCount() {
     const int kills = battleData->KillCount();
     const int left = battleData->TotalCount() - kills;
     switch (_gameEnum) {
-    case GameEnum::SINGLE_MODE: Say(single_EnemyCount, std::to_string(left)); break;
-    case GameEnum::ZOMBIE_MODE:
-    case GameEnum::CHICKEN_MODE:
-        Say(zombie_EnemyCount, std::to_string(left));
-        Fill(Image_EnemyProgress, battleData->TotalCount() > 0 ? static_cast<float>(left) / battleData->TotalCount() : 0);
-        break;
-    case GameEnum::SURVIVAL_MODE:
-        Fill(Image_EnemyUnlessProgress, static_cast<float>(hud::kWaveKills - kills) / hud::kWaveKills);
-        break;
-    case GameEnum::SPDEFENCE_MODE:
-        Say(_defenseKillCount, std::to_string(kills));
-        Say(_defenseMoney, std::to_string(kDefenseMoneyPerKill * kills));
-        Say(_defenseCard, std::to_string(kDefenseCardsPerKill * kills));
-        break;
-    default: break;
+        case GameEnum::SINGLE_MODE:
+            Say(single_EnemyCount, std::to_string(left));
+            break;
+        case GameEnum::ZOMBIE_MODE:
+        case GameEnum::CHICKEN_MODE:
+            Say(zombie_EnemyCount, std::to_string(left));
+            Fill(Image_EnemyProgress,
+                 battleData->TotalCount() > 0 ? static_cast<float>(left) / battleData->TotalCount() : 0);
+            break;
+        case GameEnum::SURVIVAL_MODE:
+            Fill(Image_EnemyUnlessProgress, static_cast<float>(hud::kWaveKills - kills) / hud::kWaveKills);
+            break;
+        case GameEnum::SPDEFENCE_MODE:
+            Say(_defenseKillCount, std::to_string(kills));
+            Say(_defenseMoney, std::to_string(kDefenseMoneyPerKill * kills));
+            Say(_defenseCard, std::to_string(kDefenseCardsPerKill * kills));
+            break;
+        default:
+            break;
     }
 }
 
@@ -238,9 +244,7 @@ void BattleHUD::End(bool victory) {
         battle->Defeat();
 }
 
-Text* BattleHUD::ClockText() const {
-    return (_gameEnum == GameEnum::DEATH_MODE ? _death_Timer : mutil_Timer).Get();
-}
+Text* BattleHUD::ClockText() const { return (_gameEnum == GameEnum::DEATH_MODE ? _death_Timer : mutil_Timer).Get(); }
 
 Routine BattleHUD::MutilTimerDown() {
     const GameManager& state = GameManager::Instance();
@@ -278,7 +282,9 @@ Routine BattleHUD::ShowZombieMissionTitle() {
 void BattleHUD::MutiltopClick() {
     if (isMocking == 1) {
         isMocking = 0;
-        if (mutil) mutil->ClosePanel();
+        // The template cannot name a panel that the stack makes later, so the stack's instance stands in.
+        const Ref<UIBase> board = mutil ? mutil : UIManager::Instance().GetUI(UIPanelType::UIMutilInfoPanel);
+        if (board) board->ClosePanel();
     } else if (isMocking == 0) {
         isMocking = 1;
         UIManager::Instance().PushPanel(UIPanelType::UIMutilInfoPanel);

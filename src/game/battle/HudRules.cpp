@@ -30,12 +30,15 @@ std::string ClockText(int minutes, int seconds) { return PadTwo(minutes) + ":" +
 
 Outcome OnKillCount(GameEnum mode, int totalCount, int killCount) {
     switch (mode) {
-    case GameEnum::SINGLE_MODE:
-    case GameEnum::ZOMBIE_MODE:
-    case GameEnum::CHICKEN_MODE: return totalCount == killCount ? Outcome::Victory : Outcome::None;
-    case GameEnum::SURVIVAL_MODE:
-    case GameEnum::SPDEFENCE_MODE: return killCount == kWaveKills ? Outcome::Victory : Outcome::None;
-    default: return Outcome::None;
+        case GameEnum::SINGLE_MODE:
+        case GameEnum::ZOMBIE_MODE:
+        case GameEnum::CHICKEN_MODE:
+            return totalCount == killCount ? Outcome::Victory : Outcome::None;
+        case GameEnum::SURVIVAL_MODE:
+        case GameEnum::SPDEFENCE_MODE:
+            return killCount == kWaveKills ? Outcome::Victory : Outcome::None;
+        default:
+            return Outcome::None;
     }
 }
 
@@ -47,9 +50,12 @@ Outcome OnSideScore(GameEnum mode, bool blue, int count, int killTarget) {
 
 Outcome OnClockOut(GameEnum mode, int blueKills, int redKills) {
     switch (mode) {
-    case GameEnum::DEATH_MODE: return Outcome::Victory;
-    case GameEnum::MULTIPLAY_MODE: return blueKills < redKills ? Outcome::Defeat : Outcome::Victory;
-    default: return Outcome::None;
+        case GameEnum::DEATH_MODE:
+            return Outcome::Victory;
+        case GameEnum::MULTIPLAY_MODE:
+            return blueKills < redKills ? Outcome::Defeat : Outcome::Victory;
+        default:
+            return Outcome::None;
     }
 }
 
@@ -81,35 +87,47 @@ QuitEvent Event(std::string name, const std::string& id, std::string reason) {
 
 std::vector<QuitEvent> QuitEvents(GameEnum mode, const QuitFacts& facts) {
     switch (mode) {
-    case GameEnum::ZOMBIE_MODE:
-        return {Event("stage_end", std::to_string(facts.stage * 10 + facts.mission - 10), "ZOMBIE_MODE")};
-    case GameEnum::MULTIPLAY_MODE:
-        return {Event("stage_end", "-2", "MULTIPLAY_MODE"),
-                {"match_end", std::to_string(facts.matchStartTimes), std::to_string(facts.matchStartTimes + 1),
-                 "MULTIPLAY_MODE"}};
-    case GameEnum::SURVIVAL_MODE: return {Event("stage_end", "-30", "SURVIVAL_MODE")};
-    case GameEnum::DEATH_MODE: return {Event("stage_end", "-10", "DEATH_MODE")};
-    case GameEnum::SPDEFENCE_MODE:
-        if (facts.teachLevel) return {Event("stage_end", "0.1", "MULTIPLAY_MODE"), Event("match_end", "0.1", "MULTIPLAY_MODE")};
-        return {Event("stage_end", "-20", "SPDEFENCE_MODE")};
-    case GameEnum::MATCH_MODE: {
-        const std::string id = std::to_string(facts.matchLevel * 100 + facts.roundCount);
-        return {Event("stage_end", id, "MATCH_MODE"), Event("fight_end", id, "MATCH_MODE")};
-    }
-    case GameEnum::CHICKEN_MODE: return {Event("stage_end", "-100", "CHICKEN_MODE")};
-    default: return {};
+        case GameEnum::ZOMBIE_MODE:
+            return {Event("stage_end", std::to_string(facts.stage * 10 + facts.mission - 10), "ZOMBIE_MODE")};
+        case GameEnum::MULTIPLAY_MODE:
+            return {Event("stage_end", "-2", "MULTIPLAY_MODE"),
+                    {"match_end", std::to_string(facts.matchStartTimes), std::to_string(facts.matchStartTimes + 1),
+                     "MULTIPLAY_MODE"}};
+        case GameEnum::SURVIVAL_MODE:
+            return {Event("stage_end", "-30", "SURVIVAL_MODE")};
+        case GameEnum::DEATH_MODE:
+            return {Event("stage_end", "-10", "DEATH_MODE")};
+        case GameEnum::SPDEFENCE_MODE:
+            if (facts.teachLevel)
+                return {Event("stage_end", "0.1", "MULTIPLAY_MODE"), Event("match_end", "0.1", "MULTIPLAY_MODE")};
+            return {Event("stage_end", "-20", "SPDEFENCE_MODE")};
+        case GameEnum::MATCH_MODE: {
+            const std::string id = std::to_string(facts.matchLevel * 100 + facts.roundCount);
+            return {Event("stage_end", id, "MATCH_MODE"), Event("fight_end", id, "MATCH_MODE")};
+        }
+        case GameEnum::CHICKEN_MODE:
+            return {Event("stage_end", "-100", "CHICKEN_MODE")};
+        default:
+            return {};
     }
 }
 
 std::optional<std::string> ModeTextId(GameEnum mode) {
     switch (mode) {
-    case GameEnum::ZOMBIE_MODE: return "1133";
-    case GameEnum::MULTIPLAY_MODE: return "1135";
-    case GameEnum::SURVIVAL_MODE: return "1138";
-    case GameEnum::DEATH_MODE: return "1137";
-    case GameEnum::SPDEFENCE_MODE: return "1146";
-    case GameEnum::MATCH_MODE: return "1142";
-    default: return std::nullopt;
+        case GameEnum::ZOMBIE_MODE:
+            return "1133";
+        case GameEnum::MULTIPLAY_MODE:
+            return "1135";
+        case GameEnum::SURVIVAL_MODE:
+            return "1138";
+        case GameEnum::DEATH_MODE:
+            return "1137";
+        case GameEnum::SPDEFENCE_MODE:
+            return "1146";
+        case GameEnum::MATCH_MODE:
+            return "1142";
+        default:
+            return std::nullopt;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiTweens.h"
+#include "game/battle/BattleHUD.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/TriggerVolumes.h"
 #include "game/battle/UIReadyPanel.h"
@@ -163,6 +164,8 @@ void InitGameManager::DisableOperate() {
 void InitGameManager::EnableOperate() {
     disableControl = false;
     if (TouchHUD) TouchHUD->Owner().SetActive(true);
+    if (const Ref<qm::BattleHUD> hud = BattleHUD ? BattleHUD->Get<qm::BattleHUD>() : nullptr; hud && hud->tr_CrossHair)
+        hud->tr_CrossHair->SetActive(true);
 }
 
 void InitGameManager::PlayWarningTip() {

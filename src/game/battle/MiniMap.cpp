@@ -175,12 +175,6 @@ void HealthBillboardManager::ShowEmoticon(int phiz) {
     _timer = 0;
 }
 
-void HealthBillboardManager::SetLength(float health, float maximum) {
-    if (!bar) return;
-    const Vec3 scale = bar->Owner().LocalScale();
-    bar->Owner().SetLocalScale({hud::HealthFill(health, maximum), scale.y, scale.z});
-}
-
 void HealthBillboardManager::ShowMvp(bool show) {
     if (mvpObj) mvpObj->SetActive(show);
 }

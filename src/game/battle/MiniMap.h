@@ -79,8 +79,6 @@ public:
     void SetVisible();
     void ShowEmoticon(int phiz);
     void ShowMvp(bool show);
-    /// The bar's length for this share of health; it never runs below empty or past full.
-    void SetLength(float health, float maximum);
 
     Ref<Image> hud;
     Ref<Image> bar;

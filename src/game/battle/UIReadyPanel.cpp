@@ -77,14 +77,16 @@ void UIReadyPanel::ClosePanel() { UIBase::ClosePanel(); }
 Routine UIReadyPanel::SetUp() {
     co_await EndOfFrame();
     const SaveData* save = GameManager::Instance().save;
-    if (_modeText && save && save->SystemData && save->SystemData->Language == kRussian) _modeText->style.family = FontFamily::Plain;
+    if (_modeText && save && save->SystemData && save->SystemData->Language == kRussian)
+        _modeText->style.family = FontFamily::Plain;
     SetMyData();
 }
 
 void UIReadyPanel::SetMyData() {
     const GameEnum mode = SavedMode();
     if (_modeParent)
-        for (int i = 0; i < _modeParent->ChildCount(); ++i) _modeParent->Child(i).SetActive(i == static_cast<int>(mode));
+        for (int i = 0; i < _modeParent->ChildCount(); ++i)
+            _modeParent->Child(i).SetActive(i == static_cast<int>(mode));
     if (const std::optional<std::string> id = hud::ModeTextId(mode); id && _modeText)
         _modeText->SetText(MediumManager::Instance().GetLocalText(*id));
     if (_timerBG)

@@ -12,6 +12,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "game/battle/EnemyDemo.h"
 #include "game/battle/InitGameManager.h"
 #include "game/battle/MiniMap.h"
 #include "game/combat/HealthManager.h"
@@ -142,6 +143,7 @@ Vec2 SummonBuff::RingOffset(float minDistance, float maxDistance) {
 
 void SummonBuff::OnAdd() {
     BuffBase::OnAdd();
+    if (const Ref<EnemyDemo> spawner = EnemyDemo::instance) _zombieModeData = &spawner->zombieModeData;
     for (const Template::Node::Part& part : summon->Root().parts) {
         if (part.type != &ComponentType::Of<NavAgent>()) continue;
         agentHeight = part.fields.Get("height", agentHeight);

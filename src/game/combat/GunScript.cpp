@@ -1,5 +1,6 @@
 #include "game/combat/GunScript.h"
 
+#include "engine/ai/BehaviourTree.h"
 #include "engine/controls/Controls.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -13,7 +14,9 @@
 #include "game/combat/HealthManager.h"
 #include "game/combat/Projectiles.h"
 #include "game/combat/WeaponManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
+#include "game/enemies/MonsterAgent.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameObjectPool.h"
 
@@ -86,6 +89,11 @@ const GunData* GunNamed(const std::string& name) {
 void GunScript::Awake() {
     WeaponScript::Awake();
     if (!viewCamera) viewCamera = Camera::Main();
+    // The arms hang below the camera that draws them.
+    if (!gunCamera) gunCamera = Owner().GetAbove<Camera>();
+    if (gunCamera == viewCamera) gunCamera = nullptr;
+    // A screen's canvas measures in pixels from the top of the scene, not from the moving arms.
+    if (scope) scope->SetParent(nullptr, Keep::Local);
     initialSwayPosition = Owner().LocalPosition();
 }
 
@@ -184,6 +192,18 @@ void GunScript::Update() {
     if (fire1.IsHeld() && IsReady() && Time::Now() - lastFired > 1 / fireRate) FireOnce();
     if (fireRate <= 1 || !fire1.IsHeld()) RecoilRecovery();
     WalkAnimation(dt);
+    AimAtEnemyCheck(dt);
+}
+
+void GunScript::AimAtEnemyCheck(float dt) {
+    if (GameManager::Instance().IsTeachLevel) return;
+    checkAimTimer += dt;
+    if (checkAimTimer < 1) return;
+    checkAimTimer = 0;
+    const std::optional<RayHit> hit = Physics::Raycast(CrossHairRay(), kInfinity, targetMask);
+    if (!hit) return;
+    const Ref<MonsterAgent> agent = hit->collider->Owner().Root().Get<MonsterAgent>();
+    if (agent && agent->MainTree()) agent->MainTree()->SendEvent("Aim");
 }
 
 void GunScript::LateUpdate() { Sway(Time::Delta()); }

@@ -75,6 +75,7 @@ public:
     bool _isAuToShooting = false;
     float _missTargetTimer = 0;
     float _autoCheckTimer = 0;
+    float checkAimTimer = 0;
     float m_PreSpeed = 0;
     float m_Speed = 0;
     float x_Range = 0;
@@ -116,6 +117,7 @@ private:
     Routine AutoReload();
     void Knife();
     Routine KnifeCheckDmg();
+    void AimAtEnemyCheck(float dt);
     void PlayFromStart(std::string_view state) const;
     void ShowScope(bool shown) const;
 

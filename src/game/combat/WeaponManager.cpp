@@ -30,7 +30,12 @@ void WeaponManager::Describe(Fields<WeaponManager>& fields) {
 
 namespace {
 
-const PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }
+/// No gun is carried without a save.
+const PlayerData& Player() {
+    static const PlayerData none;
+    const std::optional<PlayerData>& saved = SaveData::Instance().PlayerData;
+    return saved ? *saved : none;
+}
 
 const GunData* GunRow(int gunID) {
     for (const GunData& row : MediumManager::Instance().GetGunDatas()) {
@@ -64,15 +69,17 @@ void WeaponManager::Start() {
     SetGunSkin();
     crossHairScale = 1;
     UIManager::Instance().PushPanel(UIPanelType::UIReadyPanel);
+    listening = true;
     EventCenter::AddListener(EventTypeEnum::UseSkill, CallBack<SkillTypeEnum>::Of<&WeaponManager::UseSkill>(*this));
     EventCenter::AddListener(EventTypeEnum::CancelSkill, CallBack<bool>::Of<&WeaponManager::ChangeGunButton>(*this));
     _isFreezed = false;
 }
 
 void WeaponManager::OnDestroy() {
+    if (Instance.Get() == this) Instance = nullptr;
+    if (!listening) return;
     EventCenter::RemoveListener(EventTypeEnum::UseSkill, CallBack<SkillTypeEnum>::Of<&WeaponManager::UseSkill>(*this));
     EventCenter::RemoveListener(EventTypeEnum::CancelSkill, CallBack<bool>::Of<&WeaponManager::ChangeGunButton>(*this));
-    if (Instance.Get() == this) Instance = nullptr;
 }
 
 bool WeaponManager::ControlOff() {
@@ -232,7 +239,8 @@ void WeaponManager::SetGunSkin() {
     const PlayerData& player = Player();
     const std::pair<Ref<Object>, int> guns[] = {{MainWeapon, player.MainWeapon}, {SubWeapon, player.SubWeapon}};
     for (const auto& [gun, id] : guns) {
-        const SaveGunData* saved = SaveData::Instance().SaveGunDataDic.value().Find(id);
+        const auto& carried = SaveData::Instance().SaveGunDataDic;
+        const SaveGunData* saved = carried ? carried->Find(id) : nullptr;
         if (!gun || !saved || saved->Tatto.empty()) continue;
         const Ref<MeshRenderer> renderer = gun->GetBelow<MeshRenderer>(Search::IncludeInactive);
         const Asset<Texture> tattoo = Resources::Load<Texture>("Prefabs/UI/Tatto/" + saved->Tatto);

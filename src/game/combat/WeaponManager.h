@@ -71,6 +71,7 @@ private:
     /// The battle is over or control is taken away: the keys do nothing.
     static bool ControlOff();
 
+    bool listening = false;
     static constexpr float kMaxCrossHairScale = 1.3f;
     static constexpr float kCrossHairStep = 0.15f;
     static constexpr float kRedSeconds = 0.1f;

@@ -11,6 +11,7 @@
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
+#include "game/battle/InitGameManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SportPlayerInfo.h"
@@ -88,7 +89,9 @@ void MonsterAgent::OnEnable() {
 }
 
 void MonsterAgent::Start() {
-    // The battle controller's "finished" flag joins here once that controller is in the game.
+    if (const InitGameManager* battle = InitGameManager::instance.Get(); battle && battle->IsGameFinished) {
+        StopAIBehavior();
+    }
 }
 
 void MonsterAgent::ChangeBTbyGroup(int group) {

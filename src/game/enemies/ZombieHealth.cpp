@@ -8,7 +8,11 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Rect.h"
+#include "game/battle/DamageNumber.h"
+#include "game/battle/EnemyDemo.h"
+#include "game/battle/InitGameManager.h"
 #include "game/data/GameManager.h"
+#include "game/data/SaveData.h"
 #include "game/enemies/IAttackAgent.h"
 #include "game/enemies/MonsterAgent.h"
 
@@ -20,6 +24,7 @@ constexpr float kFleeHealth = 20;
 /// Seconds the body lies before it sinks, and how long it sinks.
 constexpr float kLieSeconds = 3;
 constexpr float kSinkSeconds = 1;
+constexpr int kPlayerUid = 1000;
 
 }  // namespace
 
@@ -54,7 +59,7 @@ void ZombieHealth::TakeDamage(int UID, float damage, Object* origin) {
     TakeDamage(UID, kZero, kZero, damage, nullptr, origin, 3);
 }
 
-void ZombieHealth::TakeDamage(int /*UID*/, Vec3 /*location*/, Vec3 direction, float damage, Collider* bodyPart,
+void ZombieHealth::TakeDamage(int UID, Vec3 /*location*/, Vec3 direction, float damage, Collider* bodyPart,
                               Object* origin, float headShotRatio) {
     if (_isWuDi) return;
     if (bodyPart) {
@@ -64,6 +69,7 @@ void ZombieHealth::TakeDamage(int /*UID*/, Vec3 /*location*/, Vec3 direction, fl
         }
         if (headshot) damage *= headShotRatio;
     }
+    if (UID == kPlayerUid) HitEffectText(damage, false, 0.8f);
     // Once dead, an enemy takes nothing more: no hit reaction, no flee, no second kill.
     if (dead || health <= 0) return;
     if (!_isEnemy) {
@@ -117,13 +123,31 @@ void ZombieHealth::AddHealth(float addHealth) {
     if (_monsterAgent) _monsterAgent->SetBTHealth(health);
 }
 
-void ZombieHealth::HitEffectText(float /*damage*/, bool /*isHead*/, float /*scale*/) {
-    // The floating numbers are drawn by the battle HUD, which hears of the player's hits on its own.
+void ZombieHealth::HitEffectText(float damage, bool isHead, float scale) {
+    if (dead) return;
+    const float height = agent ? agent->height : 2;
+    DamageNumber::Show(Owner().Position() + Vec3(0, height, 0), damage, isHead, scale);
 }
 
 void ZombieHealth::AddStageInfo(int /*UID*/) {}
 
-void ZombieHealth::AddStageInfo() {}
+void ZombieHealth::AddStageInfo() {
+    // The exploding zombie is credited as it bursts, and its death follows.
+    if (credited || (_monsterAgent && _monsterAgent->IsSummer)) return;
+    credited = true;
+    InitGameManager* battle = InitGameManager::instance.Get();
+    if (!battle || !battle->battleData) return;
+    BattleDataModel& model = *battle->battleData;
+    model.SetKillCount(model.KillCount() + 1);
+    const auto& saved = SaveData::Instance().PlayerData;
+    const std::string player = saved ? saved->PlayerName : "";
+    if (headshot) {
+        ++model.HeadShotCount;
+        battle->HeadShot(player, Owner().Name());
+    } else {
+        battle->NormalShot(player, Owner().Name());
+    }
+}
 
 void ZombieHealth::Kill() {
     if (killed) return;
@@ -154,6 +178,10 @@ void ZombieHealth::Kill() {
     }
     if (hud) hud->Destroy();
     StartRoutine(RemoveBody());
+    if (EnemyDemo* spawner = EnemyDemo::instance.Get()) {
+        auto& list = _monsterAgent && _monsterAgent->teamMate ? spawner->listTeam : spawner->listEnemy;
+        std::erase(list, Ref(&Owner()));
+    }
 }
 
 Routine ZombieHealth::RemoveBody() {

@@ -60,6 +60,8 @@ private:
     Ref<MonsterAgent> _monsterAgent;
     bool _isReadyToRunaway = true;
     bool killed = false;
+    /// A death is counted once.
+    bool credited = false;
 };
 
 }  // namespace qm

@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "game/battle/BattleDataModel.h"
 #include "game/battle/BattleHUD.h"
+#include "game/battle/DamageNumber.h"
 #include "game/battle/InitGameManager.h"
 #include "game/battle/MiniMap.h"
 #include "game/battle/UIReadyPanel.h"
@@ -41,6 +43,8 @@ children:
         Step();
     }
     ~BattleScreens() override {
+        // The game-state manager silences the log when it comes up.
+        Log::SetEnabled(true);
         GameManager::Instance().save = nullptr;
         SaveData::Reset();
     }
@@ -109,6 +113,35 @@ children: {Count: {Text: {}}, Progress: {Image: {}}, Blood: {Image: {}}, Hp: {Te
     model.SetKillCount(4);
     EXPECT_TRUE(Battle().IsGameFinished);
     EXPECT_TRUE(GameManager::Instance().IsWin);
+}
+
+TEST_F(BattleScreens, TheScoreboardToggleOpensAndClosesTheBoard) {
+    BattleHUD& hud = *Make("BattleHUD: {}").Get<BattleHUD>();
+    hud.MutiltopClick();
+    EXPECT_EQ(Stack().GetTopPanel(), "UIMutilInfoPanel");
+    hud.MutiltopClick();
+    EXPECT_EQ(Stack().GetTopPanel(), "");
+    EXPECT_EQ(hud.isMocking, 0);
+
+    hud.MutiltopClick();
+    Stack().PopPanel("UIMutilInfoPanel");  // closed by its own mask
+    hud.MutiltopClick();
+    EXPECT_EQ(hud.isMocking, 0);
+    hud.MutiltopClick();
+    EXPECT_EQ(Stack().GetTopPanel(), "UIMutilInfoPanel");
+}
+
+TEST_F(BattleScreens, ADamageNumberRisesOverTheHitAndGoes) {
+    Make("{tag: MainCamera, Camera: {}}");
+    DamageNumber::Show({0, 1, 10}, 26.2f, false, 0.8f);
+    const Ref<Object> number = Scene::Find("UICanvas")->FindBelow("Label")->Parent();
+    ASSERT_TRUE(number);
+    EXPECT_EQ(number->FindBelow("Label")->Get<Text>()->GetText(), "-27");
+    const float startY = number->Get<Rect>()->AnchoredPosition().y;
+    Pass(0.4f);
+    EXPECT_GT(number->Get<Rect>()->AnchoredPosition().y, startY);
+    Pass(0.5f);
+    EXPECT_FALSE(number->IsActiveSelf()) << "back in the pool";
 }
 
 TEST_F(BattleScreens, HurtArrowsFadeAndARepeatedHitRestoresThem) {

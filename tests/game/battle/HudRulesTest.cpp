@@ -1,6 +1,6 @@
-#include "game/battle/HudRules.h"
-
 #include <gtest/gtest.h>
+
+#include "game/battle/HudRules.h"
 
 namespace qm::test {
 namespace {

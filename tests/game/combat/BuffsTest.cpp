@@ -12,12 +12,15 @@ public:
     using BuffBase::BuffBase;
     void BuffLogic() override {
         ++actions;
+        if (tally) ++*tally;
         if (clearsList) m_CustomEntityLogic->RemoveAllBuff();
     }
     void OnRemove() override { ++removals; }
     int actions = 0;
     int removals = 0;
     bool clearsList = false;
+    /// Outlives the buff, which its list frees once it has been taken off.
+    int* tally = nullptr;
 };
 
 class HitLog : public HealthManager {
@@ -60,12 +63,9 @@ TEST_F(Buffs, ActsAtOnceThenEachIntervalAndLeavesWhenItsTimeIsUp) {
 }
 
 TEST_F(Buffs, AnIntervalLongerThanTheDurationActsOnce) {
-    CountingBuff& buff = Add(1, 1.1f);
     int actions = 0;
-    for (int frame = 0; frame < 80 && !list.m_Buffs.empty(); ++frame) {
-        Step();
-        actions = buff.actions;
-    }
+    Add(1, 1.1f).tally = &actions;
+    Pass(2);
     EXPECT_EQ(actions, 1);
     EXPECT_TRUE(list.m_Buffs.empty());
 }
@@ -83,13 +83,15 @@ TEST_F(Buffs, ASecondBuffOfAKindThatDoesNotAddUpOnlyRestartsTheFirst) {
 }
 
 TEST_F(Buffs, ABuffThatIsTakenOffDuringTheUpdateIsNotUsedAgain) {
-    CountingBuff& older = Add(5, 0.1f);
+    int actions = 0;
+    Add(5, 0.1f).tally = &actions;
     CountingBuff& clearing = Add(5, 0.1f);
+    clearing.tally = &actions;
     clearing.clearsList = true;
     Step(3);
     EXPECT_TRUE(list.m_Buffs.empty());
     // The newest updates first and takes everything off, so the older one never acts.
-    EXPECT_EQ(older.actions + clearing.actions, 1) << "a removed buff acted";
+    EXPECT_EQ(actions, 1) << "a removed buff acted";
 }
 
 TEST_F(Buffs, RemovingAllTellsEachBuffOnce) {
@@ -116,6 +118,22 @@ TEST_F(Buffs, ABurnHurtsEveryFifthOfASecondInTheAttackersNameUntilTheBattleEnds)
     Pass(1);
     EXPECT_EQ(Hits().size(), before);
     InitGameManager::instance = nullptr;
+}
+
+TEST_F(Buffs, ASummonPlacesOneBodyInTheRingAroundItsOwner) {
+    files.Write("Summoned.yaml", "name: Summoned\nNavAgent: {height: 1.5, radius: 0.3}");
+    entity.SetPosition({10, 0, -4});
+    list.AddBuff(std::make_unique<SummonBuff>(list, BuffKind::SummonBuff, 1, 1.1f,
+                                              Resources::Require<Template>("Summoned"), 2, 3));
+    Pass(1.5f);
+    std::vector<Ref<Object>> summoned;
+    for (const Ref<Object>& object : World::Current().Top().Children())
+        if (object->Name() == "Summoned") summoned.push_back(object);
+    ASSERT_EQ(summoned.size(), 1u);
+    const Vec3 offset = summoned.front()->Position() - entity.Position();
+    EXPECT_NEAR(offset.y, 0, 1e-4f);
+    EXPECT_GE(length(Vec2(offset.x, offset.z)), 2 - 1e-4f);
+    EXPECT_LE(length(Vec2(offset.x, offset.z)), 3 + 1e-4f);
 }
 
 TEST_F(Buffs, TheRingOffsetStaysInTheRing) {

@@ -98,3 +98,31 @@ TEST_F(Arms, AReloadFillsTheClipAndAnEmptyClipReloadsByItselfAfterItsDelay) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST_F(Arms, ASniperShowsItsScopeOnceRaisedAndHidesItWhenLowered) {
+    Object& eye = Make("Camera: {}");
+    Object& gun =
+        Instantiate(Resources::Require<Template>("Prefabs/3DWeapon/HeronL7"), {.parent = &eye, .active = false});
+    gun.SetName("HeronL7");
+    gun.SetActive(true);
+    const Ref<Camera> arms = eye.Get<Camera>();
+    const Ref<Object> scope = gun.Get<GunScript>()->scope;
+    ASSERT_TRUE(scope);
+    Pass(1);
+    Input::Push(KeyEvent{Key::MouseRight, true});
+    Pass(0.1f);
+    EXPECT_FALSE(scope->IsActive()) << "not while the gun is still rising";
+    Pass(0.4f);
+    EXPECT_TRUE(scope->IsActive());
+    EXPECT_FALSE(arms->IsEnabled()) << "the arms are out of sight behind the scope";
+    Input::Push(KeyEvent{Key::MouseRight, false});
+    Step(2);
+    EXPECT_FALSE(scope->IsActive());
+    EXPECT_TRUE(arms->IsEnabled());
+}
+
+}  // namespace
+}  // namespace qm::test

@@ -8,6 +8,7 @@
 #include "game/combat/WeaponController.h"
 #include "game/data/GameManager.h"
 #include "game/data/SaveData.h"
+#include "game/data/SportPlayerInfo.h"
 #include "game/framework/AnimatorUtil.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIBase.h"
@@ -151,6 +152,41 @@ TEST_F(Player, NoHitHurtsAfterAVictory) {
     EXPECT_EQ(Model().PlayerHp(), 100);
     EXPECT_FALSE(Health().dead);
     EXPECT_TRUE(GameManager::Instance().IsWin);
+}
+
+class RankMatch : public Player {
+protected:
+    RankMatch() : Player(GameEnum::MULTIPLAY_MODE) {}
+    ~RankMatch() override {
+        GameManager::Instance().TwoSportPlayerList.clear();
+        SaveData::Instance().BadGuysList.reset();
+    }
+};
+
+TEST_F(RankMatch, DyingToARivalBotCreditsItAndRevivesThePlayer) {
+    auto rival = std::make_shared<SportPlayerInfo>();
+    rival->UID = 2003;
+    rival->Name = "Rook";
+    GameManager::Instance().TwoSportPlayerList = {rival};
+    SaveData::Instance().BadGuysList = std::vector<std::string>{"Rook"};
+    battle->StreakKillCount = 4;
+    Pass(3.1f);
+    struct Listener {
+        void Heard(int uid) { *taunter = uid; }
+        int* taunter;
+    };
+    int taunter = 0;
+    Listener listener{&taunter};
+    const auto callBack = CallBack<int>::Of<&Listener::Heard>(listener);
+    EventCenter::AddListener(EventTypeEnum::KillPlayerEnemyPhiz, callBack);
+    Health().TakeDamage(2003, 150, nullptr);
+    EventCenter::RemoveListener(EventTypeEnum::KillPlayerEnemyPhiz, callBack);
+    EXPECT_EQ(rival->Score, 1);
+    EXPECT_EQ(battle->QPlayerUid, 2003) << "the death view follows that bot";
+    EXPECT_EQ(taunter, 2003);
+    EXPECT_EQ(Model().PlayerDeathCount, 1);
+    EXPECT_EQ(battle->StreakKillCount, 0);
+    EXPECT_FALSE(battle->IsGameFinished) << "a death in a rank match is no defeat";
 }
 
 class DeathView : public Player {};

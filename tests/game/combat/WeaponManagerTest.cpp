@@ -1,6 +1,6 @@
 #include "ArmsFixture.h"
-#include "game/combat/WeaponManager.h"
 #include "game/battle/TriggerVolumes.h"
+#include "game/combat/WeaponManager.h"
 #include "game/framework/UIManager.h"
 
 namespace qm::test {
@@ -105,6 +105,25 @@ TEST_F(Holder, OtherSkillsLeaveTheHandsAlone) {
     Step(2);
     EXPECT_EQ(Holding(), mainName);
     EXPECT_FALSE(manager->isChanging);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+using BareHolder = WorldTest;
+
+TEST_F(BareHolder, WithoutASaveItHoldsNothingAndLeavesQuietly) {
+    SaveData::Reset();
+    Make("children: {StackPanel: {}}").SetName("UICanvas");
+    Object& holder = Make("{}");
+    holder.Add<WeaponManager>();
+    Step();
+    EXPECT_FALSE(holder.Get<WeaponManager>()->nowSelectWeapon);
+    holder.Destroy();
+    Step();
 }
 
 }  // namespace

@@ -50,5 +50,24 @@ TEST_F(EnemyHealth, AZombieAtZeroIsDeadButStandsUntilItsTreeKillsItOnce) {
     EXPECT_FALSE(enemy) << "the body is removed a few seconds after the death";
 }
 
+/// The share of health that a tree compares, by each operation.
+TEST_F(EnemyHealth, HealthPercentComparesTheShareLeft) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"LessThan", false},   {"LessThanOrEqualTo", true},    {"EqualTo", true},
+        {"NotEqualTo", false}, {"GreaterThanOrEqualTo", true}, {"GreaterThan", false}};
+    for (const auto& [operation, holds] : cases) {
+        const std::string tree = fmt::format("Trees/{}", operation);
+        files.Write(tree + ".tree.yaml",
+                    fmt::format("variables: {{Now: {{float: 30}}, Most: {{float: 100}}, Held: flag}}\n"
+                                "root:\n  Sequence:\n    - HealthPercent: {{operation: {}, nowHealth: <Now>, "
+                                "maxHealth: <Most>, percent: 0.3}}\n    - Set: {{Held: true}}\n    - Idle\n",
+                                operation));
+        Object& judge = Make(fmt::format("BehaviourTree: {{tree: {}}}", tree));
+        Step(2);
+        EXPECT_EQ(judge.Get<BehaviourTree>()->GetVariable<bool>("Held"), holds) << operation;
+        judge.Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace qm::test

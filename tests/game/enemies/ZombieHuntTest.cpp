@@ -1,4 +1,5 @@
 #include "engine/ai/BehaviourTree.h"
+#include "game/battle/InitGameManager.h"
 #include "game/combat/HealthManager.h"
 #include "game/data/GameManager.h"
 #include "game/enemies/MonsterAgent.h"
@@ -82,11 +83,15 @@ TEST_F(Hunt, AZombieWhoseHealthIsGoneDiesThroughItsTree) {
 }
 
 TEST_F(Hunt, AnExploderBurstsBesideThePlayerAndIsGone) {
+    Ref<InitGameManager> battle = Make("InitGameManager: {}").Get<InitGameManager>();
+    Step();
+    const int kills = battle->battleData->KillCount();
     Ref<Object> zombie = Ref(&Spawn("Prefabs/Zombie/Exploder", {0, 0, 5}, 1.5f));
     zombie->Get<MonsterAgent>()->_damage = 20;
     Pass(10);
     EXPECT_FLOAT_EQ(Taken(), 60) << "the blast hands the player three times the zombie's damage";
     EXPECT_TRUE(!zombie || zombie->Get<ZombieHealth>()->IsKilled());
+    EXPECT_EQ(battle->battleData->KillCount(), kills + 1) << "credited as it bursts, and not again at its death";
 }
 
 /// A patrol that starts on a waypoint walks on to the others; a route of one point ends.
