@@ -16,6 +16,8 @@ WorldTest::WorldTest()
 WorldTest::~WorldTest() {
     world.reset();
     EXPECT_THAT(faults, IsEmpty());
+    // The game's state manager switches the log off when it comes up; the next test must hear it again.
+    Log::SetEnabled(true);
 }
 
 Object& WorldTest::Make(std::string_view yaml, const Placement& placement) {

@@ -24,6 +24,8 @@ QM_COMPONENT(ProbePanel);
 class PanelStack : public WorldTest {
 protected:
     PanelStack() {
+        // A battle's or the menu's game-state manager from an earlier test may have silenced the log.
+        Log::SetEnabled(true);
         ProbePanel::diary.clear();
         for (const char* type : {"UIShopPanel", "UISkillPanel", "TipsPanel"})
             files.Write(Format("Prefabs/UI/Panel/{}.yaml", type), "ProbePanel: {}");

@@ -1,0 +1,130 @@
+#include "ArmsFixture.h"
+#include "game/battle/TriggerVolumes.h"
+#include "game/combat/WeaponManager.h"
+#include "game/framework/UIManager.h"
+
+namespace qm::test {
+namespace {
+
+class Holder : public Arms {
+protected:
+    Holder() {
+        const PlayerData& saved = *SaveData::Instance().PlayerData;
+        mainName = MediumManager::Instance().GetGunDatas().at(saved.MainWeapon - 1).GunName;
+        subName = MediumManager::Instance().GetGunDatas().at(saved.SubWeapon - 1).GunName;
+        battle->TouchHUD = Make("{Image: {}}").Add<TouchController>();
+        Object& player = Make(Format(R"(
+children:
+  Guns:
+    children:
+      {}: {{active: false, GunScript: {{}}}}
+      {}: {{active: false, GunScript: {{}}}}
+      Spare: {{active: false}}
+  Cross: {{Image: {{}}}})",
+                                     mainName, subName));
+        manager = &player.Add<WeaponManager>([&](WeaponManager& added) {
+            added._weaponsParent = player.Find("Guns");
+            added.CrossHair = player.Find("Cross")->Get<Image>();
+        });
+        Step();
+    }
+    std::string Holding() const { return manager->nowSelectWeapon ? manager->nowSelectWeapon->Name() : ""; }
+
+    std::string mainName, subName;
+    Ref<WeaponManager> manager;
+};
+
+TEST_F(Holder, TheSwapKeyTradesMainAndSecondaryButNotWithoutControlOrAfterTheEnd) {
+    ASSERT_NE(mainName, subName);
+    EXPECT_EQ(Holding(), mainName);
+    EXPECT_EQ(UIManager::Instance().GetTopPanel(), "UIReadyPanel");
+    Tap(Key::Q);
+    Step();
+    EXPECT_EQ(Holding(), subName);
+    EXPECT_FALSE(manager->MainWeapon->IsActive());
+    EXPECT_EQ(manager->lastSelectWeapon, manager->MainWeapon);
+
+    battle->disableControl = true;
+    Tap(Key::Q);
+    Tap(Key::Escape);
+    Step();
+    EXPECT_EQ(Holding(), subName);
+    EXPECT_EQ(UIManager::Instance().GetTopPanel(), "UIReadyPanel") << "Pause opens nothing";
+
+    battle->disableControl = false;
+    battle->IsGameFinished = true;
+    Tap(Key::Q);
+    Tap(Key::Escape);
+    Step();
+    EXPECT_EQ(Holding(), subName);
+    EXPECT_EQ(UIManager::Instance().GetTopPanel(), "UIReadyPanel");
+    EXPECT_TRUE(battle->TouchHUD->Owner().IsActive());
+}
+
+TEST_F(Holder, PauseHidesTheHudTakesControlAndAsksWhetherToQuit) {
+    Tap(Key::Escape);
+    EXPECT_EQ(UIManager::Instance().GetTopPanel(), "UIQuitTipsPanel");
+    EXPECT_TRUE(battle->disableControl);
+    EXPECT_FALSE(battle->TouchHUD->Owner().IsActive());
+}
+
+TEST_F(Holder, TheCrosshairGrowsUpToItsCapAndShrinksBackAtOneUnitASecond) {
+    for (int shot = 0; shot < 3; ++shot) manager->CrossHairUp();
+    EXPECT_FLOAT_EQ(manager->crossHairScale, 1.3f);
+    EXPECT_TRUE(Near(manager->CrossHair->Owner().LocalScale(), Vec3(1.3f)));
+    Pass(0.2f);
+    EXPECT_NEAR(manager->crossHairScale, 1.1f, 0.021f);
+    Pass(0.2f);
+    EXPECT_FLOAT_EQ(manager->crossHairScale, 1);
+}
+
+TEST_F(Holder, AFreezeBlocksTheSwapUntilItThawsAndARespawnThawsAtOnce) {
+    manager->Freeze(3);
+    EXPECT_FALSE(manager->NowGun()->IsEnabled());
+    Tap(Key::Q);
+    Step();
+    EXPECT_EQ(Holding(), mainName);
+    Pass(3.1f);
+    EXPECT_FALSE(manager->_isFreezed);
+    EXPECT_TRUE(manager->NowGun()->IsEnabled());
+
+    manager->Freeze(3);
+    manager->UnlockDebuff();
+    EXPECT_FALSE(manager->_isFreezed);
+    EXPECT_TRUE(manager->NowGun()->IsEnabled());
+    manager->Freeze(5);
+    Pass(3.1f);
+    EXPECT_TRUE(manager->_isFreezed) << "the thaw from before the respawn never runs";
+}
+
+TEST_F(Holder, OtherSkillsLeaveTheHandsAlone) {
+    for (const SkillTypeEnum skill :
+         {SkillTypeEnum::Platform, SkillTypeEnum::Shield, SkillTypeEnum::NightVision, SkillTypeEnum::Needle}) {
+        manager->UseSkill(skill);
+    }
+    Step(2);
+    EXPECT_EQ(Holding(), mainName);
+    EXPECT_FALSE(manager->isChanging);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+using BareHolder = WorldTest;
+
+TEST_F(BareHolder, WithoutASaveItHoldsNothingAndLeavesQuietly) {
+    SaveData::Reset();
+    Make("children: {StackPanel: {}}").SetName("UICanvas");
+    Object& holder = Make("{}");
+    holder.Add<WeaponManager>();
+    Step();
+    EXPECT_FALSE(holder.Get<WeaponManager>()->nowSelectWeapon);
+    holder.Destroy();
+    Step();
+}
+
+}  // namespace
+}  // namespace qm::test
