@@ -12,9 +12,10 @@ protected:
             Step(2);
             return;
         }
-        Object& made = Instantiate(Resources::Require<Template>(path));
+        // A template may destroy itself in its first frame.
+        const Ref<Object> made = Instantiate(Resources::Require<Template>(path));
         Step();
-        made.Destroy();
+        if (made) made->Destroy();
         Step();
     }
 };
