@@ -12,6 +12,12 @@ protected:
             Step(2);
             return;
         }
+        // Templates are made where the game makes them: in a scene with a canvas for panels.
+        if (Scene::Name() != "Stage") {
+            files.Write("Scenes/Stage.yaml", "children: {UICanvas: {extends: Prefabs/UI/Kit/Canvas, children: {StackPanel: {}}}}");
+            Scene::Load("Stage");
+            Step(2);
+        }
         // A template may destroy itself in its first frame.
         const Ref<Object> made = Instantiate(Resources::Require<Template>(path));
         Step();
