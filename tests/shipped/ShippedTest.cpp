@@ -14,7 +14,8 @@ protected:
         }
         // Templates are made where the game makes them: in a scene with a canvas for panels.
         if (Scene::Name() != "Stage") {
-            files.Write("Scenes/Stage.yaml", "children: {UICanvas: {extends: Prefabs/UI/Kit/Canvas, children: {StackPanel: {}}}}");
+            files.Write("Scenes/Stage.yaml",
+                        "children: {UICanvas: {extends: Prefabs/UI/Kit/Canvas, children: {StackPanel: {}}}}");
             Scene::Load("Stage");
             Step(2);
         }
