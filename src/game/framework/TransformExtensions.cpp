@@ -21,41 +21,27 @@ void TransformExtensions::InitTransformLocal(Transform& transform) {
     transform.SetLocalRotation(kNoRotation);
 }
 
-void TransformExtensions::SetPositionX(Transform& transform, float x) {
-    Vec3 position = transform.Position();
-    position.x = x;
-    transform.SetPosition(position);
+namespace {
+
+/// Replaces one coordinate of the world position, or of the local one.
+void SetCoordinate(Transform& transform, int axis, float value, bool local) {
+    Vec3 position = local ? transform.LocalPosition() : transform.Position();
+    position[axis] = value;
+    if (local) {
+        transform.SetLocalPosition(position);
+    } else {
+        transform.SetPosition(position);
+    }
 }
 
-void TransformExtensions::SetPositionY(Transform& transform, float y) {
-    Vec3 position = transform.Position();
-    position.y = y;
-    transform.SetPosition(position);
-}
+}  // namespace
 
-void TransformExtensions::SetPositionZ(Transform& transform, float z) {
-    Vec3 position = transform.Position();
-    position.z = z;
-    transform.SetPosition(position);
-}
-
-void TransformExtensions::SetLocalPositionX(Transform& transform, float x) {
-    Vec3 position = transform.LocalPosition();
-    position.x = x;
-    transform.SetLocalPosition(position);
-}
-
-void TransformExtensions::SetLocalPositionY(Transform& transform, float y) {
-    Vec3 position = transform.LocalPosition();
-    position.y = y;
-    transform.SetLocalPosition(position);
-}
-
-void TransformExtensions::SetLocalPositionZ(Transform& transform, float z) {
-    Vec3 position = transform.LocalPosition();
-    position.z = z;
-    transform.SetLocalPosition(position);
-}
+void TransformExtensions::SetPositionX(Transform& transform, float x) { SetCoordinate(transform, 0, x, false); }
+void TransformExtensions::SetPositionY(Transform& transform, float y) { SetCoordinate(transform, 1, y, false); }
+void TransformExtensions::SetPositionZ(Transform& transform, float z) { SetCoordinate(transform, 2, z, false); }
+void TransformExtensions::SetLocalPositionX(Transform& transform, float x) { SetCoordinate(transform, 0, x, true); }
+void TransformExtensions::SetLocalPositionY(Transform& transform, float y) { SetCoordinate(transform, 1, y, true); }
+void TransformExtensions::SetLocalPositionZ(Transform& transform, float z) { SetCoordinate(transform, 2, z, true); }
 
 Ref<Object> TransformExtensions::GetChildByName(Object& object, std::string_view name, bool recursive,
                                                 bool includeInactive) {

@@ -40,6 +40,19 @@ children:
     EXPECT_TRUE(TransformExtensions::GetChildByName(root, "Hidden", true, true));
 }
 
+TEST_F(Utilities, OneCoordinateChangesAndTheOthersStay) {
+    Object& parent = Make("{position: [10, 0, 0]}");
+    Object& child = Make("{}");
+    child.SetParent(parent, Keep::Local);
+    child.SetLocalPosition({1, 2, 3});
+    TransformExtensions::SetLocalPositionY(child, 5);
+    EXPECT_TRUE(Near(child.LocalPosition(), {1, 5, 3}));
+    TransformExtensions::SetPositionX(child, 0);
+    EXPECT_TRUE(Near(child.Position(), {0, 5, 3}));
+    TransformExtensions::SetPositionZ(child, -1);
+    EXPECT_TRUE(Near(child.LocalPosition(), {-10, 5, -1}));
+}
+
 TEST_F(Utilities, ACanvasMatchesByTheShapeOfItsScreen) {
     for (const auto& [size, longIsOne, match] : std::vector<std::tuple<IVec2, bool, float>>{
              {{1920, 1080}, true, 0}, {{2520, 1080}, true, 1}, {{2520, 1080}, false, 0}, {{1024, 768}, false, 1}}) {
