@@ -7,6 +7,7 @@
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
 #include "game/data/SportPlayerInfo.h"
+#include "game/enemies/InGameObjLoadManager.h"
 #include "game/framework/AssetManager.h"
 #include "game/framework/GameObjectPool.h"
 #include "game/framework/mTextAdd.h"
@@ -169,6 +170,9 @@ Routine UILoadingPanel::LoadAtlases() {
 
 Routine UILoadingPanel::PrepareBattle() {
     isLoadingGameObjects = true;
+    InGameObjLoadManager& preloader = InGameObjLoadManager::Instance();
+    preloader._isLoadFinished = false;
+    preloader.LoadInGameEnemyObjs();
     co_await NextFrame();
     GameObjectPool& pool = GameObjectPool::Instance();
     for (size_t i = 0; i < LoadObjects.size(); ++i) {
@@ -179,6 +183,7 @@ Routine UILoadingPanel::PrepareBattle() {
         co_await Seconds(0.1f);
     }
     co_await NextFrame();
+    co_await Until([] { return InGameObjLoadManager::Instance()._isLoadFinished; });
     isLoadingGameObjects = false;
     StartRoutine(LoadTarget());
 }
