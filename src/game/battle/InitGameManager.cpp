@@ -229,9 +229,7 @@ void InitGameManager::Defeat() {
         AudioManager::Instance().PlaySound(AudioType::matchLoose);
         const Ref<UIBase> top = panels.GetPeek();
         if (!top || top->Owner().Name() != "UIMutilInfoPanel") panels.PushPanel(UIPanelType::UIMutilInfoPanel);
-        return;
     }
-    panels.PushPanel(UIPanelType::UICompletePanel);
 }
 
 void InitGameManager::Victory() {
@@ -253,9 +251,7 @@ void InitGameManager::Victory() {
         const Ref<UIBase> top = panels.GetPeek();
         if (!top || top->Owner().Name() != "UIMutilInfoPanel")
             panels.PushPanel(UIPanelType::UIMutilInfoPanel, kPanelDelay);
-        return;
     }
-    panels.PushPanel(UIPanelType::UICompletePanel, kPanelDelay);
 }
 
 void InitGameManager::Revive() {

@@ -121,7 +121,9 @@ void InGameObjLoadManager::Queue(const std::vector<Asset<Template>>& list, std::
         Log::Error("没有敌人模板 {}", name);
         return;
     }
-    Object& made = Instantiate(*prefab, {.parent = Ref(&Owner()), .active = false});
+    // Made awake and then put to sleep, so that the spawner may set it up before it first appears.
+    Object& made = Instantiate(*prefab, {.parent = Ref(&Owner())});
+    made.SetActive(false);
     enemyObjQueue.push_back(Ref(&made));
 }
 
