@@ -1,4 +1,5 @@
 #include "engine/ai/BehaviourTree.h"
+#include "engine/animation/Animator.h"
 #include "game/battle/InitGameManager.h"
 #include "game/combat/HealthManager.h"
 #include "game/data/GameManager.h"
@@ -69,6 +70,34 @@ TEST_F(Hunt, EveryKindReachesThePlayerAndHurtsIt) {
         Pass(15);
         EXPECT_GT(Taken(), before) << kind;
         if (zombie) zombie->Destroy();
+        Step();
+    }
+}
+
+/// Held up on its way, any body hops: its tree plays the animator's Jump and carries it off the ground and down again.
+TEST_F(Hunt, EveryBodyHopsWhenHeldUp) {
+    for (const std::string_view kind :
+         {"Prefabs/Zombie/Clawer", "Prefabs/Zombie/Leaper", "Prefabs/Zombie/Spitter", "Prefabs/Zombie/Healer",
+          "Prefabs/Zombie/Summoner", "Prefabs/Zombie/Exploder", "Prefabs/Zombie/小蜘蛛"}) {
+        SCOPED_TRACE(kind);
+        Ref<Object> zombie = Ref(&Spawn(kind, {-12, 0, -12}, 1.5f));
+        Step();
+        BehaviourTree& tree = *zombie->Get<BehaviourTree>();
+        const float ground = zombie->Position().y;
+        tree.SetVariable("IsJumping", true);
+        bool jumped = false;
+        float peak = 0;
+        for (int frame = 0; frame < 50 && tree.GetVariable<bool>("IsJumping"); ++frame) {
+            Step();
+            jumped |= zombie->GetBelow<Animator>()->IsInState("Jump");
+            peak = std::max(peak, zombie->Position().y);
+        }
+        EXPECT_TRUE(jumped);
+        EXPECT_GT(peak, ground + 0.05f) << "it left the ground";
+        EXPECT_FALSE(tree.GetVariable<bool>("IsJumping")) << "the hop ended within a second";
+        EXPECT_NEAR(zombie->Position().y, ground, 0.05f) << "and came down";
+        EXPECT_THAT(TakeFaults(), IsEmpty());
+        zombie->Destroy();
         Step();
     }
 }
