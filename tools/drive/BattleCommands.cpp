@@ -1,12 +1,16 @@
 // Launching a battle as a mode's launcher would, and playing it through by input alone.
 #include <charconv>
+#include <cmath>
+#include <map>
 
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/InitGameManager.h"
+#include "game/combat/HealthManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
@@ -35,13 +39,22 @@ void PrepareMode(GameEnum mode) {
         default: {
             state.IsStageMode = true;
             state.IsChickenMode = state.IsTaskMode = state.IsRankMatching = false;
-            const MediumManager& hub = MediumManager::Instance();
+            MediumManager& hub = MediumManager::Instance();
+            // A new player's stage panel opens on the first mission of the first stage.
+            hub.SelectStageID = std::max(hub.SelectStageID, 1);
+            hub.SelectMissionID = std::max(hub.SelectMissionID, 1);
             // The mission that the stage panel has selected, the first one when it has selected none.
             const int ordinal = hub.SelectStageID * 10 + hub.SelectMissionID - 10;
             if (mode == GameEnum::ZOMBIE_MODE) state.SelectZombieModeID = std::max(ordinal, 1);
         }
     }
 }
+
+const Command kMission("mission", "STAGE MISSION", [](Driver&, Arguments& in) {
+    MediumManager& hub = MediumManager::Instance();
+    hub.SelectStageID = in.Count();
+    hub.SelectMissionID = in.Count();
+});
 
 const Command kBattle("battle", "MODE SCENE", [](Driver& driver, Arguments& in) {
     PrepareMode(in.Choice<GameEnum>("mode"));
@@ -72,62 +85,85 @@ public:
             return false;
         }
         Learn(camera->Owner().Forward());
-        const Ref<Object> target = NearestEnemy(camera->Owner().Position());
-        target ? Engage(camera->Owner(), *target) : Search();
+        const Sighting target = NearestEnemy(camera->Owner().Position());
+        target.enemy ? Engage(camera->Owner(), target) : Search();
         lastForward = camera->Owner().Forward();
         driver.Step();
         return false;
     }
 
     void Release() {
-        SetKey(Key::MouseLeft, false);
-        SetKey(Key::W, false);
+        for (const Key key : {Key::MouseLeft, Key::W, Key::S, Key::A, Key::D}) SetKey(key, false);
     }
 
 private:
-    static constexpr float kFireCone = 4;     // degrees off the target that still fire
-    static constexpr float kNearEnough = 6;   // metres: closer than this the player stops walking in
-    static constexpr float kReloadAfter = 3;  // seconds of fire before a reload
+    static constexpr float kFireCone = 3;     // degrees off the target that still fire
+    static constexpr float kTooClose = 5;     // metres: closer than this the player backs away
+    static constexpr float kTooFar = 14;      // metres: farther than this the player walks in
+    static constexpr float kSidestep = 1.5f;  // seconds a side while backing away
 
-    Ref<Object> NearestEnemy(Vec3 from) const {
+    struct Sighting {
+        Ref<Object> enemy;
+        Vec3 aim;  // the head, or the chest where there is none
+        bool seen = false;
+    };
+
+    /// The nearest enemy in sight, or else the nearest of all; the dead are left out.
+    static Sighting NearestEnemy(Vec3 eye) {
         const Layer enemy = Layer::Named("Enemy");
-        Ref<Object> nearest;
-        float best = std::numeric_limits<float>::max();
+        Sighting best;
+        float bestDistance = std::numeric_limits<float>::max();
         for (const Ref<Object>& top : World::Current().Top().Children()) {
             if (!top->IsActive() || top->GetLayer() != enemy) continue;
-            const float distance = glm::length(top->Position() - from);
-            if (distance < best) {
-                best = distance;
-                nearest = top;
+            if (const Ref<HealthManager> health = top->Get<HealthManager>(); health && health->dead) continue;
+            const Ref<Object> head = top->FindBelow("Head");
+            const Vec3 aim = head ? head->Position() : top->Position() + Vec3(0, 1.2f, 0);
+            const bool seen = InSight(eye, aim, *top);
+            const float distance = glm::length(aim - eye);
+            if ((seen && !best.seen) || (seen == best.seen && distance < bestDistance)) {
+                best = {top, aim, seen};
+                bestDistance = distance;
             }
         }
-        return nearest;
+        return best;
     }
 
-    void Engage(const Object& eye, const Object& target) {
-        const Vec3 aim = target.Position() + Vec3(0, 1.2f, 0) - eye.Position();
+    static bool InSight(Vec3 eye, Vec3 aim, const Object& enemy) {
+        const Vec3 line = aim - eye;
+        const auto hit = Physics::Raycast({eye, Normalized(line)}, glm::length(line) + 1,
+                                          LayerMask::Of({"Floor", "Cover", "Enemy"}));
+        return hit && &hit->collider->Owner().Root() == &const_cast<Object&>(enemy).Root();
+    }
+
+    void Engage(const Object& eye, const Sighting& target) {
+        const Vec3 aim = target.aim - eye.Position();
         const float turn = SignedAngle(Flat(eye.Forward()), Flat(aim));
         const float pitch = Pitch(aim) - Pitch(eye.Forward());
         Look(turn, pitch);
-        const bool onTarget = std::abs(turn) < kFireCone && std::abs(pitch) < kFireCone;
-        SetKey(Key::MouseLeft, onTarget);
-        SetKey(Key::W, glm::length(Flat(aim)) > kNearEnough);
-        firing = onTarget ? firing + Time::kFixedStep : firing;
-        if (firing > kReloadAfter) Reload();
+        SetKey(Key::MouseLeft, target.seen && std::abs(turn) < kFireCone && std::abs(pitch) < kFireCone);
+        const float distance = glm::length(Flat(aim));
+        const bool backing = target.seen && distance < kTooClose;
+        SetKey(Key::W, !backing && (!target.seen || distance > kTooFar));
+        SetKey(Key::S, backing);
+        sidestep = backing ? sidestep + Time::kFixedStep : 0;
+        const bool left = std::fmod(sidestep, 2 * kSidestep) < kSidestep;
+        SetKey(Key::A, backing && left);
+        SetKey(Key::D, backing && !left);
+        reloaded = false;
     }
 
     void Search() {
-        SetKey(Key::MouseLeft, false);
+        Release();
         SetKey(Key::W, true);
         Look(2, 0);
-        if (firing > 0) Reload();
+        if (!reloaded) Reload();
     }
 
     void Reload() {
         SetKey(Key::MouseLeft, false);
         Input::Push(KeyEvent{Key::R, true});
         Input::Push(KeyEvent{Key::R, false});
-        firing = 0;
+        reloaded = true;
     }
 
     /// Degrees, turned into mouse motion by a gain learnt from how far the last motion turned the view.
@@ -147,7 +183,7 @@ private:
     }
 
     void SetKey(Key key, bool down) {
-        bool& held = key == Key::MouseLeft ? fireHeld : walkHeld;
+        bool& held = this->held[key];
         if (held == down) return;
         held = down;
         if (key == Key::MouseLeft) {
@@ -170,23 +206,44 @@ private:
     float pixelsPerDegree = 4;
     float askedYaw = 0;  // degrees
     Vec3 lastForward = kForward;
-    float firing = 0;  // seconds
-    bool fireHeld = false;
-    bool walkHeld = false;
+    float sidestep = 0;  // seconds
+    bool reloaded = false;
+    std::map<Key, bool> held;
 };
 
 const Command kAutoplay("autoplay", "SECONDS", [](Driver& driver, Arguments& in) {
     const float seconds = in.Seconds();
     Autoplayer player(driver);
     bool ended = false;
-    for (float played = 0; played < seconds && !ended; played += Time::kFixedStep) ended = player.Play();
+    float played = 0;
+    for (; played < seconds && !ended; played += Time::kFixedStep) ended = player.Play();
     player.Release();
     driver.Step();
     if (!ended) {
-        driver.Print(Format("autoplay: the battle goes on after {} s", seconds));
+        std::string left;
+        const Layer enemy = Layer::Named("Enemy");
+        for (const Ref<Object>& top : World::Current().Top().Children()) {
+            const Ref<HealthManager> health = top->Get<HealthManager>();
+            if (!top->IsActive() || top->GetLayer() != enemy || (health && health->dead)) continue;
+            const Vec3 at = top->Position();
+            left += Format(" {} at ({:.1f}, {:.1f}, {:.1f})", top->Name(), at.x, at.y, at.z);
+        }
+        driver.Print(Format("autoplay: the battle goes on after {} s;{}", seconds, left.empty() ? " none in play" : left));
     } else {
-        driver.Print(GameManager::Instance().IsWin ? "autoplay: won" : "autoplay: lost");
+        driver.Print(Format("autoplay: {} after {:.0f} s", GameManager::Instance().IsWin ? "won" : "lost", played));
     }
+});
+
+enum class Outcome { won, lost, on };
+
+const Command kExpectBattle("expect battle", "won|lost|on", [](Driver&, Arguments& in) {
+    const Outcome wanted = in.Choice<Outcome>("outcome");
+    const Ref<InitGameManager> battle = InitGameManager::instance;
+    if (!battle) Fail("there is no battle");
+    const Outcome found = !battle->IsGameFinished        ? Outcome::on
+                          : GameManager::Instance().IsWin ? Outcome::won
+                                                          : Outcome::lost;
+    if (found != wanted) Fail("the battle is {}", EnumName(found));
 });
 
 }  // namespace

@@ -176,6 +176,28 @@ void InitGameManager::PlayWarningTip() {
     warningTimer = kWarningSeconds;
 }
 
+void InitGameManager::PlayZhuaEffect() { PlayOverlay(_zhuaEffect, kClawSeconds, true); }
+
+void InitGameManager::PlayNianYeEffect() { PlayOverlay(_nianyeEffect, kSlimeSeconds, false); }
+
+// A claw lands somewhere on a ring round the crosshair at any angle; the slime covers the middle. Both fade as they go.
+void InitGameManager::PlayOverlay(const Asset<Template>& overlay, float seconds, bool scattered) {
+    if (!overlay || !_effectParent) return;
+    GameObjectPool& pool = GameObjectPool::Instance();
+    Object& effect = pool.CreateObject(overlay, *_effectParent);
+    if (scattered) {
+        effect.SetLocalAngles({0, 0, static_cast<float>(Random.Range(0, 360))});
+        effect.SetLocalPosition(Vec3(Normalized(Random.InsideUnitCircle()) * kClawRadius, 0));
+    } else {
+        effect.SetLocalPosition(kZero);
+    }
+    effect.SetActive(true);
+    CanvasGroup& group = effect.GetOrAdd<CanvasGroup>();
+    group.SetAlpha(1);
+    TweenAlpha(&group, 0, seconds).SetEase(Ease::InQuad);
+    pool.CloseGameObjectDelay(&effect, seconds);
+}
+
 void InitGameManager::FreezePlayer() {
     if (TouchHUD) TouchHUD->Owner().SetActive(false);
     if (FPSController) {
@@ -229,7 +251,9 @@ void InitGameManager::Defeat() {
         AudioManager::Instance().PlaySound(AudioType::matchLoose);
         const Ref<UIBase> top = panels.GetPeek();
         if (!top || top->Owner().Name() != "UIMutilInfoPanel") panels.PushPanel(UIPanelType::UIMutilInfoPanel);
+        return;
     }
+    ShowResult(0);
 }
 
 void InitGameManager::Victory() {
@@ -251,6 +275,19 @@ void InitGameManager::Victory() {
         const Ref<UIBase> top = panels.GetPeek();
         if (!top || top->Owner().Name() != "UIMutilInfoPanel")
             panels.PushPanel(UIPanelType::UIMutilInfoPanel, kPanelDelay);
+        return;
+    }
+    ShowResult(kPanelDelay);
+}
+
+// A game that has no end-of-battle screen yet leaves the battle standing ended, frozen, with its result in the state.
+void InitGameManager::ShowResult(float delay) {
+    UIManager& panels = UIManager::Instance();
+    if (!panels.HasPanel(UIPanelType::UICompletePanel)) return;
+    if (delay > 0) {
+        panels.PushPanel(UIPanelType::UICompletePanel, delay);
+    } else {
+        panels.PushPanel(UIPanelType::UICompletePanel);
     }
 }
 

@@ -78,10 +78,15 @@ protected:
     void OnDestroy() override;
 
 private:
+    void PlayOverlay(const Asset<Template>& overlay, float seconds, bool scattered);
+    void ShowResult(float delay);
+
     static constexpr float kWarningSeconds = 3;
     static constexpr float kPanelDelay = 1;           // seconds from a victory to its panel
     static constexpr Vec3 kBadgePosition{0, 262, 0};  // canvas units
-    static constexpr float kClawRadius = 200;         // canvas units
+    static constexpr float kClawRadius = 200;         // canvas units from the centre
+    static constexpr float kClawSeconds = 1;
+    static constexpr float kSlimeSeconds = 2;
     static constexpr Vec3 kBadgeShowPosition{0, 262, -0.1f};
     static constexpr float kBadgeScale = 0.7f;
     static constexpr int kPips = 6;

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
+#include "game/battle/InitGameManager.h"
 #include "game/combat/HealthManager.h"
 #include "game/enemies/MonsterAgent.h"
 #include "game/framework/AudioManager.h"
@@ -85,6 +86,7 @@ void MeleeAttack::Attack(Object* target) {
     After(attackSuccessTime, [this, aim = Ref(target)] {
         // A target that is gone, or has left the reach, takes nothing.
         if (!aim || !Reaches(*aim, attackSuccessDistance, attackSuccessAngle)) return;
+        if (InitGameManager::instance && aim->Root().HasTag("Player")) InitGameManager::instance->PlayZhuaEffect();
         Hurt(*aim);
     });
 }
@@ -208,6 +210,7 @@ void MyMissile::Strike(Object& other, Vec3 point) {
     struck = true;
     Object& root = other.Root();
     if (root.HasTag("Player") || other.HasTag("Player")) {
+        if (InitGameManager::instance) InitGameManager::instance->PlayNianYeEffect();
         if (HealthManager* health = Receiver(other)) health->TakeDamage(0, damage, &Owner());
     }
     if (hitEffect) Instantiate(hitEffect, {.position = point, .rotation = kNoRotation});

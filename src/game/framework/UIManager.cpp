@@ -111,6 +111,11 @@ UIBase& UIManager::GetPanel(UIPanelType type) {
     return *panel;
 }
 
+bool UIManager::HasPanel(UIPanelType type) {
+    SetDic(type);
+    return GetUI(type) || panelObjDict[type];
+}
+
 void UIManager::SetDic(UIPanelType type) {
     if (panelObjDict[type]) return;
     panelObjDict[type] = AssetManager::LoadAssetsFormResource<Template>("Prefabs/UI/Panel/" + EnumName(type));

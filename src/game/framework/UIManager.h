@@ -21,6 +21,8 @@ public:
     /// Only if the top panel bears this name.
     void PopPanel(std::string_view name);
     /// Outside the stack, in front of what is there, and below `parent` if one is given.
+    /// Whether the panel is open or can be made.
+    bool HasPanel(UIPanelType type);
     void PushTips(UIPanelType type, Ref<Object> parent, bool once);
     void PopTips();
     void ClearStack() { panelStack.clear(); }

@@ -33,8 +33,10 @@ protected:
         battle = &Make("{}").Add<InitGameManager>();
         Make("BoxCollider: {size: [200, 1, 200]}", {.position = Vec3(0, -0.5f, 0)});
         // Without its guns, whose manager would hold the controls for the ready countdown.
-        player = &Make("{extends: Prefabs/Player/FPSController, children: {WeaponManager: remove}}",
-                       {.position = Vec3(0, 0.05f, 0)});
+        player = &Make(
+            "{extends: Prefabs/Player/FPSController, WeaponController: {weaponManager: null},"
+            " children: {WeaponManager: remove}}",
+            {.position = Vec3(0, 0.05f, 0)});
         Controls::SetPlayerInControl(*player, true);
         Step(2);
     }
