@@ -228,7 +228,8 @@ const Command kAutoplay("autoplay", "SECONDS", [](Driver& driver, Arguments& in)
             const Vec3 at = top->Position();
             left += Format(" {} at ({:.1f}, {:.1f}, {:.1f})", top->Name(), at.x, at.y, at.z);
         }
-        driver.Print(Format("autoplay: the battle goes on after {} s;{}", seconds, left.empty() ? " none in play" : left));
+        driver.Print(
+            Format("autoplay: the battle goes on after {} s;{}", seconds, left.empty() ? " none in play" : left));
     } else {
         driver.Print(Format("autoplay: {} after {:.0f} s", GameManager::Instance().IsWin ? "won" : "lost", played));
     }
@@ -240,7 +241,7 @@ const Command kExpectBattle("expect battle", "won|lost|on", [](Driver&, Argument
     const Outcome wanted = in.Choice<Outcome>("outcome");
     const Ref<InitGameManager> battle = InitGameManager::instance;
     if (!battle) Fail("there is no battle");
-    const Outcome found = !battle->IsGameFinished        ? Outcome::on
+    const Outcome found = !battle->IsGameFinished         ? Outcome::on
                           : GameManager::Instance().IsWin ? Outcome::won
                                                           : Outcome::lost;
     if (found != wanted) Fail("the battle is {}", EnumName(found));
