@@ -1,8 +1,10 @@
-// The zombies' skill-machine actions that stand on the enemy alone: the exploding zombie's last breath and burst, and
-// a sound.
+// The zombies' skill-machine actions: mending over time, calling up a spider, the exploding zombie's last breath and
+// burst, and a sound.
 #include "engine/ai/Task.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
+#include "game/combat/Buffs.h"
 #include "game/enemies/MonsterAgent.h"
 #include "game/enemies/ZombieAttacks.h"
 #include "game/enemies/ZombieHealth.h"
@@ -16,6 +18,64 @@ Object& Target(const Var<Ref<Object>>& gameObject, Object& owner) {
     const Ref<Object> named = gameObject.Get();
     return named ? *named : owner;
 }
+
+/// Mends 30 % of the zombie's health over a second and a half.
+class MyHealSkill : public Action {
+public:
+    static void Describe(Fields<MyHealSkill>& fields) {
+        fields.Add("gameObject", &MyHealSkill::gameObject);
+        fields.Add("everyFrame", &MyHealSkill::everyFrame);
+    }
+
+private:
+    static constexpr float kSeconds = 1.5f;
+    static constexpr float kInterval = 0.1f;
+    static constexpr float kHealthPercent = 30;
+
+    void OnEnter() override {
+        Object& zombie = Target(gameObject, Owner());
+        buffLogic = zombie.Get<CustomEntityLogic>();
+        if (!buffLogic) throw std::runtime_error(Format("'{}' has no buff list to heal with", zombie.Name()));
+        buffLogic->AddBuff(
+            std::make_unique<AddHpBuff>(*buffLogic, BuffKind::AddHpBuff, kSeconds, kInterval, kHealthPercent));
+        if (!everyFrame) Finish();
+    }
+
+    Var<Ref<Object>> gameObject;
+    bool everyFrame = false;
+    Ref<CustomEntityLogic> buffLogic;
+};
+QM_TASK(MyHealSkill);
+
+/// Calls one small zombie up out of the ground in a ring round the caller.
+class MySummonSkill : public Action {
+public:
+    static void Describe(Fields<MySummonSkill>& fields) {
+        fields.Add("gameObject", &MySummonSkill::gameObject);
+        fields.Add("InitPosMin", &MySummonSkill::InitPosMin);
+        fields.Add("InitPosMax", &MySummonSkill::InitPosMax);
+    }
+
+private:
+    static constexpr float kSeconds = 1;
+    static constexpr float kInterval = 1.1f;  // longer than the buff, so that it summons only the once on adding
+
+    void OnEnter() override {
+        Object& zombie = Target(gameObject, Owner());
+        buffLogic = zombie.Get<CustomEntityLogic>();
+        if (!buffLogic) throw std::runtime_error(Format("'{}' has no buff list to summon with", zombie.Name()));
+        buffLogic->AddBuff(std::make_unique<SummonBuff>(*buffLogic, BuffKind::SummonBuff, kSeconds, kInterval,
+                                                        Resources::Require<Template>("Prefabs/Zombie/小蜘蛛"),
+                                                        InitPosMin.Get(), InitPosMax.Get()));
+        Finish();
+    }
+
+    Var<Ref<Object>> gameObject;
+    Var<float> InitPosMin = 2;
+    Var<float> InitPosMax = 4;
+    Ref<CustomEntityLogic> buffLogic;
+};
+QM_TASK(MySummonSkill);
 
 /// From here on hits change nothing: the zombie is going off.
 class MyExplodeSkill : public Action {

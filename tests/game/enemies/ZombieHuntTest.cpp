@@ -123,6 +123,31 @@ TEST_F(Hunt, AnExploderBurstsBesideThePlayerAndIsGone) {
     EXPECT_EQ(battle->battleData->KillCount(), kills + 1) << "credited as it bursts, and not again at its death";
 }
 
+/// With their skills set from the table, a healer that is hurt mends and a summoner calls up one spider a cast.
+TEST_F(Hunt, AHurtHealerMendsAndASummonerCallsUpASpider) {
+    Object& healer = Spawn("Prefabs/Zombie/Healer", {-12, 0, -12}, 1.5f);
+    Ref<ZombieHealth> health = healer.Get<ZombieHealth>();
+    healer.Get<BehaviourTree>()->SetVariable("CanHeal", true);
+    health->SetHealth(40);
+    healer.Get<MonsterAgent>()->SetBTHealth(40);
+    Pass(2.5f);
+    EXPECT_FLOAT_EQ(health->Health(), 100) << "the mending's first beat already makes it whole";
+
+    const auto spiders = [] {
+        return std::ranges::count_if(World::Current().Top().Children(),
+                                     [](const Ref<Object>& top) { return top->Name().starts_with("小蜘蛛"); });
+    };
+    Object& summoner = Spawn("Prefabs/Zombie/Summoner", {12, 0, -12}, 1.5f);
+    summoner.Get<BehaviourTree>()->SetVariable("CanSummon", true);
+    summoner.Get<BehaviourTree>()->SetVariable("SummonCD", 30.f);
+    Pass(4);
+    EXPECT_EQ(spiders(), 0) << "the first call waits for the cooldown";
+    summoner.Get<BehaviourTree>()->SetVariable("SummonCD", 1.f);
+    Pass(3);
+    EXPECT_GE(spiders(), 1);
+    EXPECT_THAT(TakeFaults(), IsEmpty());
+}
+
 /// A patrol that starts on a waypoint walks on to the others; a route of one point ends.
 TEST_F(Hunt, APatrolLeavesTheWaypointItStandsOnAndARouteOfOneEnds) {
     files.Write("Trees/Patrol.tree.yaml",
