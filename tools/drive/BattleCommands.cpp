@@ -36,6 +36,10 @@ void PrepareMode(GameEnum mode) {
         case GameEnum::CHICKEN_MODE:
             state.ChickenModeStart();
             break;
+        case GameEnum::SURVIVAL_MODE:
+        case GameEnum::SPDEFENCE_MODE:
+            state.IsUnlessZombie = true;
+            break;
         default: {
             state.IsStageMode = true;
             state.IsChickenMode = state.IsTaskMode = state.IsRankMatching = false;

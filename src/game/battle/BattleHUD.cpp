@@ -233,6 +233,10 @@ void BattleHUD::OnSideScore(bool blue) {
     const hud::Outcome outcome = hud::OnSideScore(_gameEnum, blue, count, target);
     if (outcome != hud::Outcome::None) End(outcome == hud::Outcome::Victory);
     EventCenter::Broadcast(EventTypeEnum::FreshMutilInfo);
+    if (const Ref<EnemyDemo> spawner = EnemyDemo::instance) {
+        spawner->CheckAIKillCount();
+        spawner->FreshAIMvpShow();
+    }
 }
 
 void BattleHUD::End(bool victory) {

@@ -2,12 +2,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/InitGameManager.h"
 #include "game/battle/MiniMap.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
+#include "game/data/SportPlayerInfo.h"
 #include "game/enemies/InGameObjLoadManager.h"
 #include "game/enemies/MonsterAgent.h"
 #include "game/framework/EventCenter.h"
@@ -28,6 +30,7 @@ void EnemyDemo::Awake() {
 
 void EnemyDemo::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
+    EventCenter::RemoveListener(EventTypeEnum::StopAllFighting, CallBack<>::Of<&EnemyDemo::StopAllFighting>(*this));
 }
 
 void EnemyDemo::Start() {
@@ -38,10 +41,15 @@ void EnemyDemo::Start() {
     const GameEnum mode = state.save ? static_cast<GameEnum>(state.save->GameEnum) : GameEnum::SINGLE_MODE;
     if (mode == GameEnum::ZOMBIE_MODE) {
         zombieModeData = MediumManager::Instance().GetZombieModeDataByID(state.SelectZombieModeID);
-        if (Scene::Name() == "ZombieDebug") return;
-        EnemyCount = static_cast<int>(std::floor(zombieModeData.Number));
-        StartRoutine(ZombieRoutine());
+        if (Scene::Name() != "ZombieDebug") {
+            EnemyCount = static_cast<int>(std::floor(zombieModeData.Number));
+            StartRoutine(ZombieRoutine());
+        }
+    } else if (mode == GameEnum::SURVIVAL_MODE || mode == GameEnum::SPDEFENCE_MODE) {
+        EnemyCount = kEndlessCount;
+        StartRoutine(EndlessRoutine());
     }
+    EventCenter::AddListener(EventTypeEnum::StopAllFighting, CallBack<>::Of<&EnemyDemo::StopAllFighting>(*this));
 }
 
 Ref<Object> EnemyDemo::Side(bool team) {
@@ -96,6 +104,54 @@ Routine EnemyDemo::ZombieRoutine() {
     }
 }
 
+// One zombie every five seconds, each of the next level, for as long as the endless battle lasts.
+Routine EnemyDemo::EndlessRoutine() {
+    while (!GameManager::Instance().IsStart) co_await NextFrame();
+    MediumManager& hub = MediumManager::Instance();
+    zombieUnlessLevel = 1;
+    zombieModeData = hub.GetZombieModeDataByID(zombieUnlessLevel);
+    SpawnEndlessZombie();
+    while (true) {
+        ++zombieUnlessLevel;
+        if (!GameManager::Instance().IsUnlessZombie) co_return;
+        co_await Seconds(kEndlessPause);
+        zombieModeData = hub.GetZombieModeDataByID(zombieUnlessLevel);
+        SpawnEndlessZombie();
+        EventCenter::Broadcast(EventTypeEnum::ReflashZombieUnlessLevelInfo, zombieUnlessLevel);
+    }
+}
+
+void EnemyDemo::SpawnEndlessZombie() {
+    std::vector<int> levels;
+    std::string line = "生成的僵尸类型";
+    for (const std::string_view part : Split(zombieModeData.Type, '&')) {
+        line += " " + std::string(part);
+        levels.push_back(std::atoi(std::string(part).c_str()));
+    }
+    Log::Info("{}", line);
+    const auto& names = MediumManager::Instance().zombieTypeList;
+    if (levels.empty()) return;
+    const int level = levels[Random.Range(0, static_cast<int>(levels.size()))];
+    if (level < 1 || level > std::ssize(names) || names[level - 1].empty()) {
+        Log::Error("没有等级 {} 的僵尸", level);
+        return;
+    }
+    const auto& ofLevel = names[level - 1];
+    const std::string& name = ofLevel[Random.Range(0, static_cast<int>(ofLevel.size()))];
+    const Asset<Template>* prefab =
+        InGameObjLoadManager::FindPrefab(InGameObjLoadManager::Instance()._zombiePrefabs, name);
+    if (!prefab) {
+        Log::Error("没有敌人模板 {}", name);
+        return;
+    }
+    const Ref<Object> point = ZombieSpawnPoint(PlayerPosition());
+    Object& zombie = Instantiate(
+        *prefab, {.position = point ? point->Position() : Owner().Position(), .rotation = Quat(1, 0, 0, 0)});
+    if (const Ref<MonsterAgent> agent = zombie.Get<MonsterAgent>())
+        agent->SetData(zombieModeData.HpRadio, zombieModeData.DmgRadio);
+    if (MiniMapManager* radar = MiniMapManager::Instance()) radar->AddCell(zombie, false);
+}
+
 void EnemyDemo::SpawnZombie(Object& zombie) {
     zombie.SetParent(Owner());
     const Ref<Object> point = ZombieSpawnPoint(PlayerPosition());
@@ -118,9 +174,54 @@ void EnemyDemo::SetAIHealthMng(int uid, Ref<HealthBillboardManager> bar) { AIHea
 void EnemyDemo::ShowAIEmociton(int uid, int emoID) {
     const auto found = AIHealthMngDic.find(uid);
     if (found == AIHealthMngDic.end() || !found->second) return;
-    Log::Info("表情 {} {}", uid, emoID);
+    found->second->ShowEmoticon(emoID);
 }
 
-void EnemyDemo::StopAllFighting() {}
+std::vector<Ref<Object>> EnemyDemo::BotsInPlay() const {
+    std::vector<Ref<Object>> bots = listEnemy;
+    bots.insert(bots.end(), listTeam.begin(), listTeam.end());
+    return bots;
+}
+
+void EnemyDemo::StopAllFighting() {
+    for (const Ref<Object>& bot : BotsInPlay()) {
+        if (const Ref<MonsterAgent> agent = bot ? bot->Get<MonsterAgent>() : nullptr) agent->StopAIBehavior();
+    }
+}
+
+void EnemyDemo::CheckAIKillCount() {
+    for (const Ref<Object>& bot : BotsInPlay()) {
+        if (const Ref<MonsterAgent> agent = bot ? bot->Get<MonsterAgent>() : nullptr) agent->CheckMasterMode();
+    }
+}
+
+void EnemyDemo::FreshAIMvpShow() {
+    const GameManager& state = GameManager::Instance();
+    int best = 0;
+    int bestId = 0;
+    const auto consider = [&](const std::shared_ptr<SportPlayerInfo>& info) {
+        if (info && info->Score >= best) {
+            best = info->Score;
+            bestId = info->UID;
+        }
+    };
+    for (const auto& info : state.TwoSportPlayerList) consider(info);
+    for (size_t i = 1; i < state.OneSportPlayerList.size(); ++i) consider(state.OneSportPlayerList[i]);
+    const Ref<InitGameManager> battle = InitGameManager::instance;
+    if (battle && battle->battleData && battle->battleData->PlayerKIllCount >= best) return;
+    for (const auto& [uid, bar] : AIHealthMngDic) {
+        if (bar) bar->ShowMvp(uid == bestId);  // a bar whose bot is gone is passed over
+    }
+}
+
+Ref<Object> EnemyDemo::GetKillPlayerEnemy() const {
+    const Ref<InitGameManager> battle = InitGameManager::instance;
+    if (!battle || battle->QPlayerUid < kPlayerUid) return nullptr;
+    for (const Ref<Object>& enemy : listEnemy) {
+        const Ref<MonsterAgent> agent = enemy ? enemy->Get<MonsterAgent>() : nullptr;
+        if (agent && agent->playerInfo && agent->playerInfo->UID == battle->QPlayerUid) return enemy;
+    }
+    return nullptr;
+}
 
 }  // namespace qm

@@ -24,7 +24,14 @@ public:
     /// Registers or replaces the health bar of a participant.
     void SetAIHealthMng(int uid, Ref<HealthBillboardManager> bar);
     void ShowAIEmociton(int uid, int emoID);
+    /// Stops every bot in play, the enemies first.
     void StopAllFighting();
+    /// Lets every bot in play see whether it has scored enough to fight at its best.
+    void CheckAIKillCount();
+    /// Marks the best bot, unless the player leads.
+    void FreshAIMvpShow();
+    /// The bot that last killed the player, if it is still in play.
+    Ref<Object> GetKillPlayerEnemy() const;
     /// A waypoint more than 20 m from the player where there is one.
     Ref<Object> ZombieSpawnPoint(Vec3 player);
 
@@ -47,9 +54,15 @@ protected:
 
 private:
     static constexpr float kFarFromPlayer = 20;  // metres
+    static constexpr int kEndlessCount = 300;
+    static constexpr float kEndlessPause = 5;  // seconds between two endless zombies
+    static constexpr int kPlayerUid = 1000;
 
     Routine ZombieRoutine();
+    Routine EndlessRoutine();
     void SpawnZombie(Object& zombie);
+    void SpawnEndlessZombie();
+    std::vector<Ref<Object>> BotsInPlay() const;
     Vec3 PlayerPosition();
     Ref<Object> Side(bool team);
 
