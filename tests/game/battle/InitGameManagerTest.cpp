@@ -3,9 +3,11 @@
 #include "engine/physics/Collider.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/InitGameManager.h"
+#include "game/battle/MiniMap.h"
 #include "game/battle/TriggerVolumes.h"
 #include "game/data/GameManager.h"
 #include "game/data/SaveData.h"
+#include "game/data/SportPlayerInfo.h"
 #include "game/framework/UIManager.h"
 #include "support/WorldTest.h"
 
@@ -212,6 +214,42 @@ TEST_F(Battle, NoVirtualKillTakesTheLastOpponentsThatAreInPlay) {
     EnemyDemo::instance->listEnemy.pop_back();
     Pass(6);
     EXPECT_EQ(model.KillCount(), 98) << "one fewer in play, so one falls to the kill feed";
+}
+
+/// The best bot of either roster wears the mark, unless the player leads; a bar whose bot has gone is passed over.
+TEST_F(Battle, TheBestBotIsMarkedAndGoneBarsArePassedOver) {
+    GameManager& state = GameManager::Instance();
+    const auto bot = [](int uid, int score) {
+        return std::make_shared<SportPlayerInfo>(SportPlayerInfo{.UID = uid, .Score = score});
+    };
+    state.OneSportPlayerList = {bot(1000, 9), bot(1001, 2)};
+    state.TwoSportPlayerList = {bot(2001, 4), bot(2002, 4)};
+    EnemyDemo& spawner = *EnemyDemo::instance;
+    const auto bar = [&](int uid) {
+        Object& made = Make("{children: {MVP: {active: false}}}");
+        made.Add<HealthBillboardManager>();
+        spawner.SetAIHealthMng(uid, made.Get<HealthBillboardManager>());
+        return Ref(&made);
+    };
+    const Ref<Object> mate = bar(1001);
+    const Ref<Object> first = bar(2001);
+    const Ref<Object> second = bar(2002);
+    Ref<Object> gone = bar(2003);
+    gone->Destroy();
+    Step();
+    Controller().battleData->PlayerKIllCount = 3;
+    spawner.FreshAIMvpShow();
+    EXPECT_TRUE(second->Find("MVP")->IsActiveSelf())
+        << "a later one wins a tie, and the player's 9 points do not count";
+    EXPECT_FALSE(first->Find("MVP")->IsActiveSelf());
+    EXPECT_FALSE(mate->Find("MVP")->IsActiveSelf());
+
+    Controller().battleData->PlayerKIllCount = 4;
+    second->Find("MVP")->SetActive(false);
+    spawner.FreshAIMvpShow();
+    EXPECT_FALSE(second->Find("MVP")->IsActiveSelf()) << "the player leads";
+    state.OneSportPlayerList.clear();
+    state.TwoSportPlayerList.clear();
 }
 
 }  // namespace
