@@ -58,6 +58,7 @@ void MonsterAgent::Describe(Fields<MonsterAgent>& fields) {
 }
 
 void MonsterAgent::Awake() {
+    templateName = Owner().Name();
     for (const Ref<BehaviourTree>& tree : Owner().GetAll<BehaviourTree>()) {
         _thisBTs.push_back(tree);
         tree->SetVariable("Agent", static_cast<Component*>(this));
