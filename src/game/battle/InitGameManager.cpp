@@ -50,6 +50,7 @@ void InitGameManager::Describe(Fields<InitGameManager>& fields) {
     fields.Add("BattleHUDObj", &InitGameManager::BattleHUDObj);
     fields.Add("ChickenCircle", &InitGameManager::ChickenCircle);
     fields.Add("CollectEquipPrefab", &InitGameManager::CollectEquipPrefab);
+    fields.Add("freezeTexture", &InitGameManager::freezeTexture);
     fields.Add("shrinkSpeed", &InitGameManager::shrinkSpeed);
 }
 

@@ -13,6 +13,7 @@
 
 namespace qm {
 
+class Texture;
 class TouchController;
 class WeaponManager;
 
@@ -64,6 +65,8 @@ public:
     Ref<Object> PlayerViewCamera;
     Ref<Object> ChickenCircle;
     Asset<Template> CollectEquipPrefab;
+    /// The frost that frozen enemies wear over their own texture.
+    Asset<Texture> freezeTexture;
     /// The start and respawn point.
     Ref<Object> playerTransform;
     float shrinkSpeed = 10;      // circle scale per second

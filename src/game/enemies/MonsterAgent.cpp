@@ -10,6 +10,8 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Time.h"
 #include "game/battle/InitGameManager.h"
 #include "game/data/GameManager.h"
@@ -23,6 +25,8 @@ namespace {
 
 /// The navigation agent's speed that plays the animator's full run.
 constexpr float kRunPace = 3.5f;
+constexpr Color kFrostRim{84 / 255.f, 157 / 255.f, 238 / 255.f, 0};
+constexpr float kFrostRimPower = 4;
 
 const ZombieData* ZombieRow(int id) {
     const auto& rows = MediumManager::Instance().ZombieDatas();
@@ -302,7 +306,38 @@ void MonsterAgent::Freeze() {
     }
     if (monsterBT) monsterBT->SetEnabled(false);
     isFreeze = true;
+    if (_skins2.empty()) MakeFrost();
+    ShowFrost(true);
     if (agent) agent->SetEnabled(false);
+}
+
+// Each mesh gets a twin under the same parent that wears ice: the rim-lit shader over the body's own texture.
+void MonsterAgent::MakeFrost() {
+    const Ref<InitGameManager> battle = InitGameManager::instance;
+    _skins = Owner().GetAllBelow<SkinnedMeshRenderer>(Search::IncludeInactive);
+    for (const Ref<SkinnedMeshRenderer>& skin : _skins) {
+        const Asset<Material> own = skin->SharedMaterial();
+        Object& twin = Duplicate(skin->Owner(), {.parent = skin->Owner().Parent()});
+        twin.SetLocalPosition(skin->Owner().LocalPosition());
+        twin.SetLocalRotation(skin->Owner().LocalRotation());
+        const Ref<SkinnedMeshRenderer> frosted = twin.Get<SkinnedMeshRenderer>();
+        auto ice = std::make_shared<Material>(Shader::Named("RimLight"));
+        ice->SetColor("_RimColor", kFrostRim);
+        ice->SetFloat("_RimPower", kFrostRimPower);
+        if (own) ice->SetTexture(Material::kMainTexture, own->GetTexture());
+        if (battle && battle->freezeTexture) ice->SetTexture("_BumpMap", battle->freezeTexture);
+        frosted->SetMaterial(ice);
+        _skins2.push_back(frosted);
+    }
+}
+
+void MonsterAgent::ShowFrost(bool frosted) {
+    for (const Ref<SkinnedMeshRenderer>& skin : _skins) {
+        if (skin) skin->SetEnabled(!frosted);
+    }
+    for (const Ref<SkinnedMeshRenderer>& skin : _skins2) {
+        if (skin) skin->SetEnabled(frosted);
+    }
 }
 
 void MonsterAgent::UnFreeze() {
@@ -310,6 +345,7 @@ void MonsterAgent::UnFreeze() {
     if (_animator) _animator->SetSpeed(1);
     if (monsterBT && !_isFirst) monsterBT->SetEnabled(true);
     if (agent) agent->SetEnabled(true);
+    ShowFrost(false);
     isFreeze = false;
 }
 

@@ -15,6 +15,7 @@ namespace qm {
 class Animator;
 class BehaviourTree;
 class IAttackAgent;
+class SkinnedMeshRenderer;
 class NavAgent;
 class NavObstacle;
 class ZombieHealth;
@@ -120,6 +121,11 @@ private:
     bool _isMaster = false;
     float m_Speed = 0, m_PreSpeed = 0;
     bool _isFirst = true;
+    /// The body's own meshes and, from the first freeze on, their frosted copies.
+    std::vector<Ref<SkinnedMeshRenderer>> _skins;
+    std::vector<Ref<SkinnedMeshRenderer>> _skins2;
+    void ShowFrost(bool frosted);
+    void MakeFrost();
     /// Stopped for the rest of the battle: nothing wakes its trees again.
     bool _isStopped = false;
 };

@@ -1,5 +1,8 @@
 #include "engine/ai/BehaviourTree.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "game/battle/InitGameManager.h"
 #include "game/combat/HealthManager.h"
 #include "game/data/GameManager.h"
@@ -146,6 +149,30 @@ TEST_F(Hunt, AHurtHealerMendsAndASummonerCallsUpASpider) {
     Pass(3);
     EXPECT_GE(spiders(), 1);
     EXPECT_THAT(TakeFaults(), IsEmpty());
+}
+
+/// Frozen, a zombie wears frosted twins of its meshes; thawed, its own again. The twins are made once.
+TEST_F(Hunt, AFrozenZombieWearsFrostAndThawsBack) {
+    Object& zombie = Spawn("Prefabs/Zombie/Clawer", {-12, 0, -12}, 1.5f);
+    Step();
+    MonsterAgent& body = *zombie.Get<MonsterAgent>();
+    const size_t own = zombie.GetAllBelow<SkinnedMeshRenderer>().size();
+    ASSERT_GT(own, 0u);
+    const auto shown = [&](std::string_view shader) {
+        return std::ranges::count_if(zombie.GetAllBelow<SkinnedMeshRenderer>(), [&](const auto& skin) {
+            return skin->IsEnabled() && skin->SharedMaterial()->GetShader() == Shader::Named(shader);
+        });
+    };
+    body.Freeze();
+    Step();
+    EXPECT_EQ(shown("RimLight"), static_cast<long>(own));
+    EXPECT_EQ(zombie.GetAllBelow<SkinnedMeshRenderer>().size(), 2 * own);
+    body.UnFreeze();
+    Step();
+    EXPECT_EQ(shown("RimLight"), 0);
+    body.Freeze();
+    body.UnFreeze();
+    EXPECT_EQ(zombie.GetAllBelow<SkinnedMeshRenderer>().size(), 2 * own) << "the twins are made once";
 }
 
 /// A patrol that starts on a waypoint walks on to the others; a route of one point ends.
