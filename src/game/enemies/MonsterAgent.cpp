@@ -12,6 +12,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/battle/InitGameManager.h"
 #include "game/data/GameManager.h"
@@ -356,7 +357,30 @@ bool MonsterAgent::ContainsTransform(const Object* target, const Object* parent)
     return false;
 }
 
+void enemyMovement::Describe(Fields<enemyMovement>& fields) {
+    fields.Add("model", &enemyMovement::model);
+    fields.Add("proxy", &enemyMovement::proxy);
+}
+
+void enemyMovement::Start() {
+    if (proxy) {
+        agent = proxy->Get<NavAgent>();
+        obstacle = proxy->Get<NavObstacle>();
+    }
+    player = Scene::FindTagged("Player");
+}
+
+void enemyMovement::Update() {
+    if (!proxy || !agent || !player) return;
+    const Vec3 way = player->Position() - proxy->Position();
+    const bool close = dot(way, way) < agent->stoppingDistance * agent->stoppingDistance;
+    if (close) agent->SetEnabled(false);
+    if (obstacle) obstacle->SetEnabled(close);
+    if (!close) agent->SetEnabled(true);
+}
+
 QM_COMPONENT(MonsterAgent);
+QM_COMPONENT(enemyMovement);
 QM_COMPONENT(TankMonster);
 QM_COMPONENT(EnemyInfo);
 

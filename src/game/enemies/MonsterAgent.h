@@ -133,4 +133,21 @@ private:
 /// Template content may carry this in place of the plain agent.
 class TankMonster : public MonsterAgent {};
 
+/// For a template that walks a proxy: the proxy stands as an obstacle once the player is within its stopping distance.
+class enemyMovement : public Component {
+public:
+    static void Describe(Fields<enemyMovement>& fields);
+
+    Ref<Object> model;
+    Ref<Object> proxy;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    Ref<Object> player;
+    Ref<NavAgent> agent;
+    Ref<NavObstacle> obstacle;
+};
+
 }  // namespace qm
