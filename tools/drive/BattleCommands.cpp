@@ -105,6 +105,8 @@ private:
     static constexpr float kTooClose = 5;     // metres: closer than this the player backs away
     static constexpr float kTooFar = 14;      // metres: farther than this the player walks in
     static constexpr float kSidestep = 1.5f;  // seconds a side while backing away
+    static constexpr float kStuckMove = 0.02f;     // metres a frame below which a step counts as blocked
+    static constexpr float kStuckSeconds = 0.3f;
 
     struct Sighting {
         Ref<Object> enemy;
@@ -147,9 +149,16 @@ private:
         SetKey(Key::MouseLeft, target.seen && std::abs(turn) < kFireCone && std::abs(pitch) < kFireCone);
         const float distance = glm::length(Flat(aim));
         const bool backing = target.seen && distance < kTooClose;
+        // Backed against something, it slips out sideways past the enemy instead.
+        const Vec3 at = eye.Position();
+        stuck = backing && glm::distance(Flat(at), Flat(lastPosition)) < kStuckMove ? stuck + Time::kFixedStep : 0;
+        lastPosition = at;
+        const bool cornered = stuck > kStuckSeconds;
         SetKey(Key::W, !backing && (!target.seen || distance > kTooFar));
-        SetKey(Key::S, backing);
+        SetKey(Key::S, backing && !cornered);
         sidestep = backing ? sidestep + Time::kFixedStep : 0;
+        if (cornered && std::exchange(wasCornered, true) == false) sidestep += kSidestep;
+        wasCornered = cornered;
         const bool left = std::fmod(sidestep, 2 * kSidestep) < kSidestep;
         SetKey(Key::A, backing && left);
         SetKey(Key::D, backing && !left);
@@ -211,6 +220,9 @@ private:
     float askedYaw = 0;  // degrees
     Vec3 lastForward = kForward;
     float sidestep = 0;  // seconds
+    float stuck = 0;     // seconds
+    bool wasCornered = false;
+    Vec3 lastPosition;
     bool reloaded = false;
     std::map<Key, bool> held;
 };
