@@ -101,11 +101,11 @@ public:
     }
 
 private:
-    static constexpr float kFireCone = 3;     // degrees off the target that still fire
-    static constexpr float kTooClose = 5;     // metres: closer than this the player backs away
-    static constexpr float kTooFar = 14;      // metres: farther than this the player walks in
-    static constexpr float kSidestep = 1.5f;  // seconds a side while backing away
-    static constexpr float kStuckMove = 0.02f;     // metres a frame below which a step counts as blocked
+    static constexpr float kFireCone = 3;       // degrees off the target that still fire
+    static constexpr float kTooClose = 5;       // metres: closer than this the player backs away
+    static constexpr float kTooFar = 14;        // metres: farther than this the player walks in
+    static constexpr float kSidestep = 1.5f;    // seconds a side while backing away
+    static constexpr float kStuckMove = 0.02f;  // metres a frame below which a step counts as blocked
     static constexpr float kStuckSeconds = 0.3f;
 
     struct Sighting {
