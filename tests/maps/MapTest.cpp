@@ -35,7 +35,8 @@ TEST_F(KitTest, EveryPieceAndMapBuildsWithItsModelAndColliders) {
     std::vector<std::string> paths = TemplatesIn("Prefabs/Kit/");
     EXPECT_GT(paths.size(), 30u);
     for (const char* map : kMaps) paths.push_back(Format("Prefabs/Maps/{}", map));
-    for (const char* scene : {"Showcase", "ShowcaseHarbour", "ShowcaseFactory"})
+    for (const char* scene :
+         {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseNightCity", "ShowcaseNightMarket"})
         paths.push_back(Format("Scenes/{}", scene));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
