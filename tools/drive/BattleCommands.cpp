@@ -244,8 +244,13 @@ const Command kAutoplay("autoplay", "SECONDS", [](Driver& driver, Arguments& in)
             const Vec3 at = top->Position();
             left += Format(" {} at ({:.1f}, {:.1f}, {:.1f})", top->Name(), at.x, at.y, at.z);
         }
-        driver.Print(
-            Format("autoplay: the battle goes on after {} s;{}", seconds, left.empty() ? " none in play" : left));
+        if (left.empty()) left = " none in play";
+        const Ref<InitGameManager> battle = InitGameManager::instance;
+        if (battle && battle->FPSController) {
+            const Vec3 at = battle->FPSController->Position();
+            left += Format("; the player at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z);
+        }
+        driver.Print(Format("autoplay: the battle goes on after {} s;{}", seconds, left));
     } else {
         driver.Print(Format("autoplay: {} after {:.0f} s", GameManager::Instance().IsWin ? "won" : "lost", played));
     }

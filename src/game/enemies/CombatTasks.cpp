@@ -83,7 +83,8 @@ public:
 private:
     bool Holds() override {
         const Ref<Object> aim = target.Get();
-        return aim && aim->IsActive() && distance(Flat(aim->Position()), Flat(Owner().Position())) <= range;
+        // Measured as the claws measure it: a zombie on a walkway above the player is not within reach of it.
+        return aim && aim->IsActive() && distance(aim->Position(), Owner().Position()) <= range;
     }
 
     Var<Ref<Object>> target;

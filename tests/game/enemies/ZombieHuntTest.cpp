@@ -175,6 +175,24 @@ TEST_F(Hunt, AFrozenZombieWearsFrostAndThawsBack) {
     EXPECT_EQ(zombie.GetAllBelow<SkinnedMeshRenderer>().size(), 2 * own) << "the twins are made once";
 }
 
+/// Reach is measured in three dimensions: from a walkway above the player a zombie must come down to claw.
+TEST_F(Hunt, AZombieAboveThePlayerIsNotWithinReach) {
+    files.Write("Trees/Reach.tree.yaml",
+                "variables: {Target: object, Near: flag}\n"
+                "root:\n  Selector:\n    - Sequence: [WithinReach: {target: <Target>, range: 2}, Set: {Near: true}]\n"
+                "    - Set: {Near: false}\n");
+    Object& zombie = Make("BehaviourTree: {tree: Trees/Reach}", {.position = Vec3(0, 3.5f, 0)});
+    Object& below = Make("{}", {.position = Vec3(0.5f, 0, 0)});
+    Object& beside = Make("{}", {.position = Vec3(0.5f, 3.5f, 0.5f)});
+    BehaviourTree& tree = *zombie.Get<BehaviourTree>();
+    tree.SetVariable("Target", Ref(&below));
+    Step(2);
+    EXPECT_FALSE(tree.GetVariable<bool>("Near"));
+    tree.SetVariable("Target", Ref(&beside));
+    Step(2);
+    EXPECT_TRUE(tree.GetVariable<bool>("Near"));
+}
+
 /// A patrol that starts on a waypoint walks on to the others; a route of one point ends.
 TEST_F(Hunt, APatrolLeavesTheWaypointItStandsOnAndARouteOfOneEnds) {
     files.Write("Trees/Patrol.tree.yaml",
