@@ -11,8 +11,10 @@
 #include "game/combat/CameraControl.h"
 #include "game/combat/GunScript.h"
 #include "game/combat/SimplePlayerHealth.h"
+#include "game/combat/SkillBar.h"
 #include "game/combat/WeaponController.h"
 #include "game/combat/WeaponManager.h"
+#include "game/data/ArmoryData.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
@@ -82,7 +84,10 @@ void InitGameManager::Start() {
     }
     PlacePlayer();
     MakePlayer();
+    if (TouchHUD && TouchHUD->skillContent) skillManager = TouchHUD->skillContent->Get<SkillManager>();
+    skillDatas = MediumManager::Instance().GetSkillDatas();
     SetUpEffects();
+    SetUpSkills();
     PlayMusic();
     MediumManager::Instance().LastEnterTime = DateTime::Now();
     PlayMainCamera = PlayerViewCamera = Scene::FindTagged("MainCamera");
@@ -129,6 +134,18 @@ void InitGameManager::SetUpEffects() {
         _warningEffect = &pool.CreateObject(warning, *_effectParent);
         _warningEffect->SetLocalPosition(kBadgePosition);
         _warningEffect->SetActive(false);
+    }
+}
+
+void InitGameManager::SetUpSkills() {
+    const SaveData* save = GameManager::Instance().save;
+    if (!skillManager || !save || !save->PlayerData) return;
+    const std::vector<int>& chosen = save->PlayerData->PlayerSelectSkill;
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        const auto row = std::ranges::find(skillDatas, chosen[i], &SkillData::ID);
+        // A chosen id that the table no longer has gets no button.
+        if (row == skillDatas.end()) continue;
+        skillManager->SetUpSkill(static_cast<int>(i), *row);
     }
 }
 

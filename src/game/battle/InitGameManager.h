@@ -9,10 +9,12 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Template.h"
 #include "game/battle/BattleDataModel.h"
+#include "game/data/ArmoryData.h"
 #include "game/framework/AudioManager.h"
 
 namespace qm {
 
+class SkillManager;
 class Texture;
 class TouchController;
 class WeaponManager;
@@ -65,6 +67,9 @@ public:
     Ref<Object> PlayerViewCamera;
     Ref<Object> ChickenCircle;
     Asset<Template> CollectEquipPrefab;
+    /// The skill bar of the touch controls, and the skill table's rows.
+    Ref<SkillManager> skillManager;
+    std::vector<SkillData> skillDatas;
     /// The frost that frozen enemies wear over their own texture.
     Asset<Texture> freezeTexture;
     /// The start and respawn point.
@@ -83,6 +88,7 @@ protected:
 private:
     void PlayOverlay(const Asset<Template>& overlay, float seconds, bool scattered);
     void ShowResult(float delay);
+    void SetUpSkills();
 
     static constexpr float kWarningSeconds = 3;
     static constexpr float kPanelDelay = 1;           // seconds from a victory to its panel
