@@ -35,12 +35,16 @@ protected:
     }
 };
 
-TEST_F(ShippedPictures, EveryItemOfTheTablesAndTheShopHasItsPicture) {
+TEST_F(ShippedPictures, EveryGunItemAndSkillOfTheTablesAndEveryOfferHasItsPicture) {
     std::vector<std::string> items;
     for (const EquipData& piece : Rows<EquipData>()) items.push_back(piece.Name);
     for (const WeaponEquipData& part : Rows<WeaponEquipData>()) items.push_back(part.Name);
     EXPECT_EQ(items.size(), 50u);
     ExpectInAtlas(SpriteAtlasEnum::EquipIconAtlas, items);
+
+    std::vector<std::string> guns;
+    for (const GunData& gun : Rows<GunData>()) guns.push_back(gun.GunName);
+    ExpectInAtlas(SpriteAtlasEnum::WeaponAtlas, guns);
 
     std::vector<std::string> skills;
     for (const SkillData& skill : Rows<SkillData>()) {
