@@ -1,5 +1,6 @@
 #include "game/stages/StageRules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -119,6 +120,17 @@ std::vector<ResultRow> ResultRows(GameEnum mode, bool won, const RowFacts& facts
         case GameEnum::ZOMBIE_MODE: return HealthRows(won, facts);
         default: return RoundRows(won, facts.roundCount);
     }
+}
+
+std::string TypedPrefix(const std::string& title, float share) {
+    const auto isLead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    const auto characters = std::ranges::count_if(title, isLead);
+    const auto wanted = static_cast<long>(std::floor(std::clamp(share, 0.f, 1.f) * static_cast<float>(characters)));
+    long seen = 0;
+    for (std::size_t i = 0; i < title.size(); ++i) {
+        if (isLead(title[i]) && seen++ == wanted) return title.substr(0, i);
+    }
+    return title;
 }
 
 bool RowsShowWinBackground(GameEnum mode, bool won) {

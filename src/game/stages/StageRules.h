@@ -80,6 +80,9 @@ std::vector<ResultRow> ResultRows(GameEnum mode, bool won, const RowFacts& facts
 /// Row routines that show every row on its winning background.
 bool RowsShowWinBackground(GameEnum mode, bool won);
 
+/// The first `share` (0 to 1) of a title's characters, for typing it in; whole characters only.
+std::string TypedPrefix(const std::string& title, float share);
+
 /// What decides the money, gold and cells of the reward step.
 struct RewardFacts {
     bool won = false;

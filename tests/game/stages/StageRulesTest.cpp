@@ -125,6 +125,14 @@ TEST(StageRules, RowsOfTheOtherModes) {
     EXPECT_FALSE(RowsShowWinBackground(GameEnum::ZOMBIE_MODE, true));
 }
 
+TEST(StageRules, TitlesTypeInWholeCharacters) {
+    const std::string arabic = "الصحة > 40%";
+    EXPECT_EQ(TypedPrefix(arabic, 0), "");
+    EXPECT_EQ(TypedPrefix(arabic, 1), arabic);
+    EXPECT_EQ(TypedPrefix(arabic, 2.f / 11.f), "ال");
+    EXPECT_EQ(TypedPrefix("Leben", 0.5f), "Le");
+}
+
 TEST(StageRules, MoneyAndGoldByMode) {
     struct Case {
         GameEnum mode;
