@@ -34,8 +34,14 @@ void Show(const Ref<Object>& object, bool shown) {
 
 SaveData& Save() { return SaveData::Instance(); }
 
-Asset<Sprite> StagePicture(int stage) {
-    return MediumManager::Instance().GetUISprite(SpriteAtlasEnum::ModeAtlas, stages::StagePictureName(stage));
+/// A stage without its picture shows what lies below it in the template.
+void ShowPicture(Image& picture, int stage) {
+    const Asset<Sprite> sprite =
+        MediumManager::Instance().GetUISprite(SpriteAtlasEnum::ModeAtlas, stages::StagePictureName(stage));
+    picture.Owner().SetActive(static_cast<bool>(sprite));
+    if (!sprite) return;
+    picture.SetSprite(sprite);
+    CoverParent(picture);
 }
 
 }  // namespace
@@ -131,21 +137,17 @@ void StageItem::ShowStageNumber() {
     const std::vector<int> number = stages::StageDigits(_stageID);
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (!digits[i]) continue;
-        const bool shown = i < number.size();
-        digits[i]->Owner().SetActive(shown);
-        if (shown)
-            digits[i]->SetSprite(
-                MediumManager::Instance().GetUISprite(SpriteAtlasEnum::NumberAtlas, std::to_string(number[i])));
+        const Asset<Sprite> digit =
+            i < number.size()
+                ? MediumManager::Instance().GetUISprite(SpriteAtlasEnum::NumberAtlas, std::to_string(number[i]))
+                : Asset<Sprite>();
+        digits[i]->Owner().SetActive(static_cast<bool>(digit));
+        if (digit) digits[i]->SetSprite(digit);
     }
 }
 
 void StageItem::SetMissionText(int mission) {
-    if (_bg) {
-        if (const Asset<Sprite> picture = StagePicture(_stageID)) {
-            _bg->SetSprite(picture);
-            CoverParent(*_bg);
-        }
-    }
+    if (_bg) ShowPicture(*_bg, _stageID);
     if (_missionText) _missionText->SetText(Format("{} - {}", _stageID, mission));
 }
 
@@ -253,12 +255,7 @@ void UIStagePanel::FreshMissionPanel() {
         hub.SelectMissionItem = &item.Owner();
         item.SelectMission(true);
     }
-    if (_rightBgImg) {
-        if (const Asset<Sprite> picture = StagePicture(hub.SelectStageID)) {
-            _rightBgImg->SetSprite(picture);
-            CoverParent(*_rightBgImg);
-        }
-    }
+    if (_rightBgImg) ShowPicture(*_rightBgImg, hub.SelectStageID);
     FreshMissionInfo();
 }
 
