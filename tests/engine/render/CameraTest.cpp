@@ -53,6 +53,19 @@ TEST_F(CameraTest, EachCameraSeesItsLayersAndATargetReadsBackAsPng) {
     EXPECT_TRUE(Shows(read.At(24, 16), kBlue)) << "a target keeps the picture's rows top down";
 }
 
+TEST_F(CameraTest, ACameraThatClearsOnlyTheDepthDrawsOverTheWorldWhateverTheDistances) {
+    Show(-2, "Default", kRed);
+    Show(2, "Default", kBlue);
+    Object& gun = Show(-2, "Enemy", kGreen);  // far behind the red square, and as large on the screen
+    gun.SetPosition({-8, 0, 20});
+    gun.SetLocalScale(Vec3(4));
+    Make("{Camera: {layers: {except: [Enemy]}, clear: Color}}");
+    Make("{Camera: {order: 1, layers: Enemy, clear: Depth}}");
+    Step();
+    EXPECT_TRUE(Shows(ScreenAt(16, 32), kGreen));
+    EXPECT_TRUE(Shows(ScreenAt(48, 32), kBlue)) << "the world is drawn where the second camera shows nothing";
+}
+
 TEST_F(CameraTest, AScreenPointsRayPassesThroughWhatIsShownThere) {
     const Camera& camera = *Make("{position: [0, 1, 0], rotation: [10, 20, 0], Camera: {}}").Get<Camera>();
     for (const Vec3& point : {Vec3(0, 1, 5), Vec3(-3, 0, 8), Vec3(2, 2, 20)}) {

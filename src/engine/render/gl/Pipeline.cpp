@@ -62,42 +62,86 @@ void Pipeline::DrawCameras(std::span<Camera* const> cameras, const Frame& frame)
     picture.Bind();
     const Camera::Clear first = cameras.front()->clear;
     if (first == Camera::Clear::Depth || first == Camera::Clear::Nothing) device.Clear(kBlack);
+    if (cameras.size() == 2 && IsUnderlay(*cameras[0]) && cameras[1]->clear == Camera::Clear::Depth) {
+        DrawUnderOverlay(*cameras[0], *cameras[1], frame);
+        return;
+    }
     for (const Camera* camera : cameras) DrawCamera(*camera, frame);
 }
 
 void Pipeline::DrawCamera(const Camera& camera, const Frame& frame) {
     const View view = camera.GetView();
-    const bool isFlipped = static_cast<bool>(camera.target);
-    const Mat4 flip = Compose(kZero, kNoRotation, {1, isFlipped ? -1 : 1, 1});
-    const Shot shot{view, flip * view.matrix, isFlipped, Environment::For(camera), frame.quality, Lighting(view)};
-    Gather(view, frame);
-
+    const Shot shot = ShotOf(camera, view, frame);
+    Gather(view, frame, queue);
     if (camera.clear != Camera::Clear::Nothing) {
         device.Clear(camera.clear == Camera::Clear::Color ? std::optional(camera.background) : std::nullopt);
     }
-    surfaces.Begin(queue);
-    for (const DrawItem& item : queue.Opaque()) surfaces.Draw(item, queue, shot);
+    DrawOpaque(camera, shot, queue);
+    DrawBlended(shot, queue);
+}
+
+// A software rasteriser pays for every pixel that it shades, and the overlay, such as the gun in the player's hands,
+// hides a good share of the world. So its solid surfaces go first, nearer in the depth buffer than all of the world,
+// which is then drawn only around them, and its blended ones last. The picture is the same, but for the odd pixel where
+// two faces of the world lie in one plane and the slightly coarser depth picks the other.
+void Pipeline::DrawUnderOverlay(const Camera& world, const Camera& overlay, const Frame& frame) {
+    constexpr float kOverlayDepth = 1.f / 64;  // of the depth range
+    const View overlayView = overlay.GetView();
+    const Shot overlayShot = ShotOf(overlay, overlayView, frame);
+    Gather(overlayView, frame, overlayQueue);
+    const View worldView = world.GetView();
+    const Shot worldShot = ShotOf(world, worldView, frame);
+    Gather(worldView, frame, queue);
+
+    device.Clear(world.clear == Camera::Clear::Color ? std::optional(world.background) : std::nullopt);
+    glDepthRangef(0, kOverlayDepth);
+    DrawOpaque(overlay, overlayShot, overlayQueue);
+    glDepthRangef(kOverlayDepth, 1);
+    DrawOpaque(world, worldShot, queue);
+    DrawBlended(worldShot, queue);
+    glDepthRangef(0, kOverlayDepth);
+    surfaces.Begin(overlayQueue);
+    DrawBlended(overlayShot, overlayQueue);
+    glDepthRangef(0, 1);
+}
+
+bool Pipeline::IsUnderlay(const Camera& camera) {
+    return camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color;
+}
+
+Shot Pipeline::ShotOf(const Camera& camera, const View& view, const Frame& frame) {
+    const bool isFlipped = static_cast<bool>(camera.target);
+    const Mat4 flip = Compose(kZero, kNoRotation, {1, isFlipped ? -1 : 1, 1});
+    return {view, flip * view.matrix, isFlipped, Environment::For(camera), frame.quality, Lighting(view)};
+}
+
+void Pipeline::DrawOpaque(const Camera& camera, const Shot& shot, const DrawQueue& drawn) {
+    surfaces.Begin(drawn);
+    for (const DrawItem& item : drawn.Opaque()) surfaces.Draw(item, drawn, shot);
     if (camera.clear == Camera::Clear::Sky) sky.Draw(shot);
     surfaces.Interrupt();
-    for (const DrawItem& item : queue.Blended()) {
+}
+
+void Pipeline::DrawBlended(const Shot& shot, const DrawQueue& drawn) {
+    for (const DrawItem& item : drawn.Blended()) {
         if (item.list) {
             lists.DrawInWorld(*item.list, shot.matrix);
             surfaces.Interrupt();
         } else {
-            surfaces.Draw(item, queue, shot);
+            surfaces.Draw(item, drawn, shot);
         }
     }
 }
 
-void Pipeline::Gather(const View& view, const Frame& frame) {
+void Pipeline::Gather(const View& view, const Frame& frame, DrawQueue& into) {
     const Stage& stage = SystemOf<Stage>();
-    queue.Begin(view);
-    for (StaticGeometry* geometry : stage.statics.All()) geometry->Enqueue(view, queue);
+    into.Begin(view);
+    for (StaticGeometry* geometry : stage.statics.All()) geometry->Enqueue(view, into);
     for (Visual* visual : stage.visuals.All()) {
-        if (view.layers.Has(visual->Owner().GetLayer())) visual->Enqueue(view, queue);
+        if (view.layers.Has(visual->Owner().GetLayer())) visual->Enqueue(view, into);
     }
-    for (const WorldList& list : frame.worldLists) queue.AddList(list);
-    queue.Sort();
+    for (const WorldList& list : frame.worldLists) into.AddList(list);
+    into.Sort();
 }
 
 void Pipeline::BindScreen() {

@@ -34,12 +34,22 @@ private:
     void DrawCameras(std::span<Camera* const> cameras, const Frame& frame);
     /// Into the bound framebuffer.
     void DrawCamera(const Camera& camera, const Frame& frame);
-    void Gather(const View& view, const Frame& frame);
+    /// As `DrawCamera` for the one and then the other, which clears the depth only.
+    void DrawUnderOverlay(const Camera& world, const Camera& overlay, const Frame& frame);
+    /// True for a camera that covers the whole picture.
+    static bool IsUnderlay(const Camera& camera);
+    static Shot ShotOf(const Camera& camera, const View& view, const Frame& frame);
+    /// With the sky if the camera clears to it.
+    void DrawOpaque(const Camera& camera, const Shot& shot, const DrawQueue& drawn);
+    void DrawBlended(const Shot& shot, const DrawQueue& drawn);
+    void Gather(const View& view, const Frame& frame, DrawQueue& into);
     void BindScreen();
 
     Output output;
     Device device;
     DrawQueue queue;
+    /// What a camera drawn over the world shows, kept while the world is drawn.
+    DrawQueue overlayQueue;
     Shadows shadows{device};
     SurfacePass surfaces{device, shadows};
     SkyPass sky{device};
