@@ -172,7 +172,8 @@ void SelectWeaponItem::Init(const GunData& gun, bool isMain) {
     IsMainWeapon = isMain;
     GunID = gun.ID;
     if (text_GunName) text_GunName->SetText(gun.ShowName);
-    if (image_Weapon) image_Weapon->SetSprite(MediumManager::Instance().GetGunSprite(gun.GunName));
+    const Asset<Sprite> picture = MediumManager::Instance().GetGunSprite(gun.GunName);
+    if (image_Weapon && picture) image_Weapon->SetSprite(picture);
     const PlayerData& player = SaveData::Instance().PlayerData.value();
     const SaveGunData* saved = SaveData::Instance().SaveGunDataDic.value().Find(gun.ID);
     const bool shown = saved && saved->GunHave != 0 && gun.ID != player.MainWeapon && gun.ID != player.SubWeapon;

@@ -240,9 +240,8 @@ void UIMainContentPanel::MakePropRows() {
         propItems.emplace_back(&Duplicate(*InfoItem, {.parent = InfoParent ? InfoParent : InfoItem->Parent()}));
     }
     for (int i = 0; i < kPropRows; ++i) {
-        if (const Ref<mTextAdd> label = propItems[i]->FindBelow("Label") ? propItems[i]->FindBelow("Label")->Get<mTextAdd>() : nullptr) {
-            label->SetValue(kPropRowsShown[i].textId, "");
-        }
+        const Ref<Object> label = propItems[i]->FindBelow("Label");
+        if (const Ref<mTextAdd> text = label ? label->Get<mTextAdd>() : nullptr) text->SetValue(kPropRowsShown[i].textId, "");
     }
 }
 
@@ -303,7 +302,9 @@ void UIMainContentPanel::ShowSelectWeaponInfo(int slot) {
     if (weaponNames[slot]) weaponNames[slot]->SetText(gun->ShowName);
     if (slot == 0) EventCenter::Broadcast(EventTypeEnum::PlayerModelChangeMainWeapon, *gun);
     ShowHeat(saved->Wastage, hotAttack[slot], arrows[slot], coldColor, hotColor);
-    if (weaponImages[slot]) weaponImages[slot]->SetSprite(MediumManager::Instance().GetGunSprite(gun->GunName));
+    const Asset<Sprite> picture = MediumManager::Instance().GetGunSprite(gun->GunName);
+    // Until the gun has a picture the slot keeps the template's.
+    if (weaponImages[slot] && picture) weaponImages[slot]->SetSprite(picture);
 }
 
 void UIMainContentPanel::SetSelectWeaponPanelActive(bool open, int slot) {
