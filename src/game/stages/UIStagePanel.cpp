@@ -188,7 +188,7 @@ void UIStagePanel::OnExit() {
 void UIStagePanel::Start() {
     if (!save) save = &SaveData::Instance();
     InitStageList();
-    if (_startBtn) UIEventListener::GET(*_startBtn).OnClick.Add(this, [this](Object&) { StartBtnClick(); });
+    if (_startBtn) UIEventListener::GET(*_startBtn).OnClick.Add(this, [](Object&) { StartBtnClick(); });
     if (_backBtn) UIEventListener::GET(*_backBtn).OnClick.Add(this, [this](Object&) { ClosePanel(); });
     EventCenter::AddListener(EventTypeEnum::FreshSelectStageList, CallBack<>::Of<&UIStagePanel::FreshStageList>(*this));
     EventCenter::AddListener(EventTypeEnum::FreshCurrentMissionInfo,
