@@ -314,7 +314,12 @@ Routine UIGetRewardPanel::WaitToOpenItem() {
     co_await Seconds(0.01f);
     ShowObject(Content, true);
     if (Content)
-        if (const Ref<GridLayout> grid = Content->Get<GridLayout>()) grid->SetEnabled(true);
+        if (const Ref<GridLayout> grid = Content->Get<GridLayout>()) {
+            // A short row stands in the middle: the grid is as wide as the cards it holds.
+            if (maxColumns == 0) maxColumns = std::max(grid->columns, 1);
+            grid->columns = std::clamp(ItemNum, 1, maxColumns);
+            grid->SetEnabled(true);
+        }
     if (form == Form::Box) co_await Seconds(0.2f);
     for (int i = 0; i < std::min(ItemNum, static_cast<int>(itemPoolList.size())); ++i) {
         if (!itemPoolList[static_cast<std::size_t>(i)]) continue;

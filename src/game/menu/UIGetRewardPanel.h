@@ -118,6 +118,8 @@ private:
     /// The list entries shown in this batch, taken out of the hub's list once granted.
     int listTaken = 0;
     bool ownsStarOneSkill = false;
+    /// The grid's columns as the template has them.
+    int maxColumns = 0;
     Ref<Object> _tattoLight;
     Tween exitTween;
 };

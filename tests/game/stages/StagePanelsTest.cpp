@@ -1,0 +1,157 @@
+#include "engine/ui/RecyclingList.h"
+#include "engine/ui/Text.h"
+#include "game/data/GameManager.h"
+#include "game/data/MediumManager.h"
+#include "game/data/SaveData.h"
+#include "game/framework/UIManager.h"
+#include "game/menu/UIGetRewardPanel.h"
+#include "game/stages/MissionRewardItem.h"
+#include "game/stages/UIStagePanel.h"
+#include "support/WorldTest.h"
+
+namespace qm::test {
+namespace {
+
+class CoverPanel : public UIBase {};
+QM_COMPONENT(CoverPanel);
+
+/// The menu's canvas and the shipped panels, over a hub that has read its tables.
+class StagePanels : public WorldTest {
+protected:
+    StagePanels() {
+        files.Write("Datas/LevelGiftData.csv", "Level,GiftType,GiftID\n3,SKILL,2\n4,WEAPON,4\n");
+        files.Write("Prefabs/UI/Panel/UIMainPanel.yaml", "CoverPanel: {}");
+        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
+        SaveData::Reset(SaveData::GetDefaultSaveData());
+        GameManager::Instance().save = &SaveData::Instance();
+        Scene::Load("Menu");
+        MediumManager::Instance();
+        Step(3);
+    }
+    ~StagePanels() override {
+        Log::SetEnabled(true);
+        GameManager::Instance().save = nullptr;
+        SaveData::Reset();
+    }
+    static SaveData& Save() { return SaveData::Instance(); }
+    static MediumManager& Hub() { return MediumManager::Instance(); }
+    static UIManager& Stack() { return UIManager::Instance(); }
+    template <class T>
+    static T& Below(UIPanelType type, std::string_view path) {
+        const Ref<Object> object = Stack().GetUI(type)->Owner().FindBelow(path);
+        if (!object || !object->Get<T>()) throw std::runtime_error(std::string(path));
+        return *object->Get<T>();
+    }
+    static RewardCardItem GunCard(int id, int count) {
+        GunData gun;
+        gun.ID = id;
+        gun.ShowName = Format("Gun {}", id);
+        RewardCardItem card;
+        card.Init(CardEnum::WEAPON, gun, count);
+        return card;
+    }
+};
+
+TEST_F(StagePanels, TheSelectedCellNamesTheMissionToBePlayedFromTheFirstBuild) {
+    Save().CurrentStage = 2;
+    Save().StageMission = 4;
+    Stack().PushPanel(UIPanelType::UIStagePanel);
+    Step(3);
+    RecyclingList& list = Below<RecyclingList>(UIPanelType::UIStagePanel, "Body/List");
+    const Ref<Object> cell = list.ItemAt(1);
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(list.ItemAt(2));
+    EXPECT_EQ(cell->FindBelow("Plate/Mission")->Get<Text>()->GetText(), "2 - 4");
+    EXPECT_EQ(list.ItemAt(2)->FindBelow("Plate/Mission")->Get<Text>()->GetText(), "3 - 1");
+    EXPECT_EQ(Hub().SelectMissionID, 4);
+    EXPECT_EQ(GameManager::Instance().SelectZombieModeID, 14);
+    EXPECT_EQ(Save().MissionStarCountList->size(), 14u);
+
+    // A locked mission and a locked stage ignore the click; an earlier stage opens on its last mission.
+    Below<MissionItem>(UIPanelType::UIStagePanel, "Missions/M6").MissionClick();
+    EXPECT_EQ(Hub().SelectMissionID, 4);
+    list.ItemAt(2)->Get<StageItem>()->Select();
+    EXPECT_EQ(Hub().SelectStageID, 2);
+    list.JumpTo(0);
+    Step(2);
+    ASSERT_TRUE(list.ItemAt(0));
+    EXPECT_EQ(list.ItemAt(0)->FindBelow("Plate/Mission")->Get<Text>()->GetText(), "1 - 10");
+    list.ItemAt(0)->Get<StageItem>()->Select();
+    EXPECT_EQ(Hub().SelectStageID, 1);
+    EXPECT_EQ(Hub().SelectMissionID, 10);
+    EXPECT_EQ(GameManager::Instance().SelectZombieModeID, 10);
+}
+
+TEST_F(StagePanels, AStarRewardIsTakenOnceAndOnlyWhenOpen) {
+    Save().MissionStarCountList = std::vector<int>{2};
+    Stack().PushPanel(UIPanelType::UIStagePanel);
+    Step(3);
+    const int money = Save().PlayerData->PlayerMoney;
+    MissionRewardItem& cash = Below<MissionRewardItem>(UIPanelType::UIStagePanel, "Cells/Money");
+    MissionRewardItem& cards = Below<MissionRewardItem>(UIPanelType::UIStagePanel, "Cells/Cards");
+    EXPECT_TRUE(cash.IsReady());
+    EXPECT_FALSE(cards.IsReady());
+    cash.GetMissionReward();
+    cash.GetMissionReward();
+    cards.GetMissionReward();
+    EXPECT_EQ(Save().PlayerData->PlayerMoney, money + 100);
+    EXPECT_EQ((*Save().MissionReceivedCountList)[0], std::vector<bool>({true, false, false}));
+    EXPECT_TRUE(Hub().RewardCardList.empty());
+}
+
+TEST_F(StagePanels, LongListsComeInBatchesAndTheRewardPanelWaitsToBeOnTop) {
+    Save().SaveGunDataDic->At(1).GunCardNum = 0;
+    for (int i = 0; i < 12; ++i) Hub().RewardCardList.push_back(GunCard(1, 5));
+    Hub().RewardCardList.push_back(GunCard(99, 50));  // a gun that the save does not hold
+    Hub().isJustOpenCard = false;
+    Hub().isRewardShowOpen = true;
+    Stack().PushPanel(UIPanelType::UIGetRewardPanel);
+    Pass(0.5f);
+    // The first ten are granted and gone from the list, so that nothing grants them again.
+    EXPECT_EQ(Save().SaveGunDataDic->At(1).GunCardNum, 50);
+    EXPECT_EQ(Hub().RewardCardList.size(), 3u);
+    Pass(4);
+    EXPECT_EQ(Save().SaveGunDataDic->At(1).GunCardNum, 60);
+    EXPECT_FALSE(Save().SaveGunDataDic->Contains(99));
+    EXPECT_TRUE(Hub().RewardCardList.empty());
+    Stack().PushPanel(UIPanelType::UIMainPanel);
+    Pass(4);
+    EXPECT_EQ(Stack().StackNames(), std::vector<std::string>({"UIGetRewardPanel", "UIMainPanel"}));
+    Stack().PopPanel("UIMainPanel");
+    Pass(0.2f);
+    EXPECT_EQ(Stack().GetTopPanel(), "");
+    EXPECT_FALSE(Hub().isRewardShowOpen);
+    EXPECT_FALSE(Hub().isOpenRewardPanel);
+}
+
+TEST_F(StagePanels, OwedLevelGiftsFollowOneAnotherAndALevelWithoutARowClosesEmpty) {
+    Save().PlayerData->PlayerLevel = 4;
+    Hub().AddedLevelCount = 2;
+    Hub().isRewardShowOpen = Hub().isOpenLevelRewardPanel = true;
+    Stack().PushPanel(UIPanelType::UILevelRewardPanel);
+    Step(2);
+    EXPECT_TRUE(Save().SaveSkillDataDic->Contains(2));  // the gift of level 3
+    EXPECT_FALSE(Save().SaveGunDataDic->Contains(4));
+    Stack().GetUI(UIPanelType::UILevelRewardPanel)->ClosePanel();
+    Step(2);
+    EXPECT_FALSE(Hub().isRewardShowOpen);
+    EXPECT_EQ(Stack().GetTopPanel(), "UILevelRewardPanel");
+    EXPECT_TRUE(Save().SaveGunDataDic->Contains(4));  // then that of level 4
+    Stack().GetUI(UIPanelType::UILevelRewardPanel)->ClosePanel();
+    Step(2);
+    EXPECT_EQ(Stack().GetTopPanel(), "");
+    EXPECT_FALSE(Hub().isOpenLevelRewardPanel);
+
+    Save().PlayerData->PlayerLevel = 7;
+    Hub().AddedLevelCount = 1;
+    const std::size_t guns = Save().SaveGunDataDic->size();
+    const std::size_t skills = Save().SaveSkillDataDic->size();
+    Stack().PushPanel(UIPanelType::UILevelRewardPanel);
+    Step(3);
+    EXPECT_EQ(Stack().GetTopPanel(), "");
+    EXPECT_EQ(Save().SaveGunDataDic->size(), guns);
+    EXPECT_EQ(Save().SaveSkillDataDic->size(), skills);
+}
+
+}  // namespace
+}  // namespace qm::test
