@@ -1,10 +1,14 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
+#include "game/battle/BattleDataModel.h"
+#include "game/battle/InitGameManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
 #include "game/framework/UIManager.h"
+#include "game/framework/EventCenter.h"
 #include "game/menu/UIGetRewardPanel.h"
+#include "game/stages/UICompletePanel.h"
 #include "game/stages/MissionRewardItem.h"
 #include "game/stages/UIStagePanel.h"
 #include "support/WorldTest.h"
@@ -151,6 +155,82 @@ TEST_F(StagePanels, OwedLevelGiftsFollowOneAnotherAndALevelWithoutARowClosesEmpt
     EXPECT_EQ(Stack().GetTopPanel(), "");
     EXPECT_EQ(Save().SaveGunDataDic->size(), guns);
     EXPECT_EQ(Save().SaveSkillDataDic->size(), skills);
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+/// A battle scene that has ended, with the shipped end-of-battle screen.
+class ResultScreen : public WorldTest {
+protected:
+    ResultScreen() {
+        files.Write("Scenes/Battle.yaml", R"(
+children:
+  UICanvas: {Canvas: {}, children: {StackPanel: {}}}
+  Battle: {InitGameManager: {}})");
+        SaveData::Reset(SaveData::GetDefaultSaveData());
+        GameManager::Instance().save = &SaveData::Instance();
+        Scene::Load("Battle");
+        MediumManager::Instance();
+        Step(3);
+    }
+    ~ResultScreen() override {
+        Log::SetEnabled(true);
+        GameManager::Instance().save = nullptr;
+        SaveData::Reset();
+    }
+    void End(GameEnum mode, bool won) {
+        SaveData::Instance().GameEnum = static_cast<int>(mode);
+        GameManager::Instance().IsWin = won;
+        UIManager::Instance().PushPanel(UIPanelType::UICompletePanel);
+        Pass(4);
+    }
+    static bool Shown(std::string_view path) {
+        const Ref<Object> object =
+            UIManager::Instance().GetUI(UIPanelType::UICompletePanel)->Owner().FindBelow(path);
+        return object && object->IsActive();
+    }
+    static UICompletePanel& Screen() {
+        return *UIManager::Instance().GetUI(UIPanelType::UICompletePanel)->Owner().Get<UICompletePanel>();
+    }
+};
+
+TEST_F(ResultScreen, TheDoubledRewardPaysTwiceAndHandsTheCardsOverOnce) {
+    MediumManager::Instance().SelectStageID = MediumManager::Instance().SelectMissionID = 1;
+    BattleDataModel& battle = *InitGameManager::instance->battleData;
+    battle.PlayerPropValue.health = 100;
+    battle.SetPlayerHp(100);
+    End(GameEnum::ZOMBIE_MODE, true);
+    ASSERT_TRUE(Shown("btn_Double"));
+    EXPECT_EQ(battle.StarCount, 3);
+    const int cells = static_cast<int>(
+        UIManager::Instance().GetUI(UIPanelType::UICompletePanel)->Owner().GetAllBelow<RewardItem>().size());
+    const int money = std::stoi(
+        UIManager::Instance().GetUI(UIPanelType::UICompletePanel)->Owner().FindBelow("MoneyText")->Get<Text>()->GetText());
+    EXPECT_GE(money, 300);
+    const int before = SaveData::Instance().PlayerData->PlayerMoney;
+    const Ref<UICompletePanel> screen = &Screen();
+    EventCenter::Broadcast(EventTypeEnum::GetDoubleCompletedReward);
+    EventCenter::Broadcast(EventTypeEnum::GetDoubleCompletedReward);
+    screen->GetClick();
+    EXPECT_EQ(SaveData::Instance().PlayerData->PlayerMoney, before + 2 * money);
+    EXPECT_EQ(static_cast<int>(MediumManager::Instance().RewardCardList.size()), cells);
+    EXPECT_TRUE(MediumManager::Instance().IsStageFinishedOpCard);
+    EXPECT_EQ(SaveData::Instance().StageMission, 2);
+    EXPECT_EQ(GameManager::Instance().StarCount, 3);
+    MediumManager::Instance().RewardCardList.clear();
+}
+
+TEST_F(ResultScreen, ThePlainModeOffersTheWayBackToTheMenu) {
+    End(GameEnum::SINGLE_MODE, true);
+    EXPECT_TRUE(Shown("btn_Menu"));
+    EXPECT_FALSE(Shown("btn_Get"));
+    EXPECT_FALSE(Shown("btn_Double"));
+    Screen().BackToMenu();
+    EXPECT_EQ(GameManager::Instance().LoadingSceneName, "界面");
 }
 
 }  // namespace
