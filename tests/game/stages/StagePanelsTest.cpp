@@ -5,11 +5,11 @@
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
-#include "game/framework/UIManager.h"
 #include "game/framework/EventCenter.h"
+#include "game/framework/UIManager.h"
 #include "game/menu/UIGetRewardPanel.h"
-#include "game/stages/UICompletePanel.h"
 #include "game/stages/MissionRewardItem.h"
+#include "game/stages/UICompletePanel.h"
 #include "game/stages/UIStagePanel.h"
 #include "support/WorldTest.h"
 
@@ -189,8 +189,7 @@ children:
         Pass(4);
     }
     static bool Shown(std::string_view path) {
-        const Ref<Object> object =
-            UIManager::Instance().GetUI(UIPanelType::UICompletePanel)->Owner().FindBelow(path);
+        const Ref<Object> object = UIManager::Instance().GetUI(UIPanelType::UICompletePanel)->Owner().FindBelow(path);
         return object && object->IsActive();
     }
     static UICompletePanel& Screen() {
@@ -208,8 +207,12 @@ TEST_F(ResultScreen, TheDoubledRewardPaysTwiceAndHandsTheCardsOverOnce) {
     EXPECT_EQ(battle.StarCount, 3);
     const int cells = static_cast<int>(
         UIManager::Instance().GetUI(UIPanelType::UICompletePanel)->Owner().GetAllBelow<RewardItem>().size());
-    const int money = std::stoi(
-        UIManager::Instance().GetUI(UIPanelType::UICompletePanel)->Owner().FindBelow("MoneyText")->Get<Text>()->GetText());
+    const int money = std::stoi(UIManager::Instance()
+                                    .GetUI(UIPanelType::UICompletePanel)
+                                    ->Owner()
+                                    .FindBelow("MoneyText")
+                                    ->Get<Text>()
+                                    ->GetText());
     EXPECT_GE(money, 300);
     const int before = SaveData::Instance().PlayerData->PlayerMoney;
     const Ref<UICompletePanel> screen = &Screen();
