@@ -16,6 +16,8 @@ QM_COMPONENT(PaintItem);
 namespace {
 
 const IVec2 kPictureSize{158, 260};
+const Vec3 kFirstStage{0, -600, 0};  // far below the menu's world
+constexpr float kStageSpacing = 10;  // metres between the cards' stages
 constexpr float kSpinSeconds = 2;
 
 void Show(const Ref<Object>& object, bool shown) {
@@ -53,8 +55,30 @@ void PaintItem::Start() {
     if (btn_Clear) UIEventListener::GET(*btn_Clear).OnClick.Add(this, [this](Object&) { ClearUse(); });
 }
 
+void PaintItem::OnEnable() {
+    if (stage) stage->SetActive(true);
+}
+
+void PaintItem::OnDisable() {
+    if (stage) stage->SetActive(false);
+}
+
+void PaintItem::OnDestroy() {
+    if (stage) stage->Destroy();
+}
+
+void PaintItem::MoveStageOut() {
+    if (!Camera3D || !Camera3D->Owner().Parent()) return;
+    stage = Camera3D->Owner().Parent();
+    stage->SetParent(nullptr, Keep::Local);
+    stage->SetLocalPosition(kFirstStage + Vec3(kStageSpacing * static_cast<float>(stagesMade++), 0, 0));
+    stage->SetLocalScale(1);
+    stage->SetActive(Owner().IsActive());
+}
+
 void PaintItem::Init() {
     initialised = true;
+    MoveStageOut();
     if (mesh && shader) {
         Asset<Material> material = MakeAsset<Material>(shader);
         material->SetFloat("_gaoguangdu", 0.3f);

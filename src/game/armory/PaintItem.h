@@ -28,6 +28,11 @@ public:
 
 private:
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    /// The camera's and the plate's parent leaves the canvas for a place of its own in the world.
+    void MoveStageOut();
 
     Ref<RawImage> Icon_Paint;
     Ref<Camera> Camera3D;
@@ -43,6 +48,8 @@ private:
     std::string tattoName;
     int tattoID = -1;
     bool initialised = false;
+    Ref<Object> stage;
+    static inline int stagesMade = 0;
 };
 
 }  // namespace qm

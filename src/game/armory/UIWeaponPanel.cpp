@@ -107,6 +107,7 @@ void UIWeaponPanel::Start() {
     SelectGun();
     SetUpPaintList();
     AddListeners();
+    StartRoutine(MakeMissingIcons());
 }
 
 void UIWeaponPanel::OnDestroy() {

@@ -43,6 +43,9 @@ public:
     void FreshWeaponIcon();
     void OpenWeaponLight();
     void ClearOtherWeaponTatto(int gunID);
+    /// Snapshots, one after the other, every gun that has no icon in the data folder yet, so that each card, reward
+    /// and store cell has its own picture from the first opening on.
+    Routine MakeMissingIcons();
 
     // Tattoos.
     void SetPaintPage(bool state);
@@ -73,6 +76,8 @@ private:
     void RemoveListeners();
     void GrantRandomGun();
     Weapon3DItem& TakePreview(const std::string& gunName);
+    Object& MakePreview(const std::string& gunName);
+    Ref<WeaponItem> CardOf(int gunID) const;
     void FollowTattoo(bool jump);
     void ShowGunTattoo();
     void RefreshUpgradePrice();

@@ -1,4 +1,5 @@
 // The gun panel's previews, icon snapshots and tattoo page.
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "game/armory/ArmoryRules.h"
 #include "game/armory/UIWeaponPanel.h"
@@ -12,7 +13,8 @@ namespace {
 
 constexpr float kSnapshotDelay = 0.04f;  // seconds the previews are hidden before a snapshot
 const Vec3 kPreviewAngles{0, -100, 0};
-constexpr float kAsideX = 1000;  // where a gun being re-rendered stands, out of the main view
+constexpr float kAsideX = 1000;    // where a gun being re-rendered stands, out of the main view
+constexpr float kBacklogX = 2000;  // where a gun stands for its first icon
 
 const GunData* GunRow(int id) {
     const auto& table = MediumManager::Instance().GetGunDatas();
@@ -37,15 +39,43 @@ Ref<Weapon3DItem> UIWeaponPanel::PreviewOf(const std::string& gunName) const {
     return found == Weapon3DDic.end() ? nullptr : found->second;
 }
 
-Weapon3DItem& UIWeaponPanel::TakePreview(const std::string& gunName) {
-    if (const Ref<Weapon3DItem> preview = PreviewOf(gunName)) return *preview;
+Object& UIWeaponPanel::MakePreview(const std::string& gunName) {
     const auto source = Resources::Require<Template>(GameDefines::PREFAB_DIRECTORY_GUNPREVIEW + gunName);
     Object& made = Instantiate(source, {.parent = Weapon3DParent});
     made.SetName(gunName);
     made.SetLocalAngles(kPreviewAngles);
-    Weapon3DItem& preview = made.GetOrAdd<Weapon3DItem>();
+    return made;
+}
+
+Weapon3DItem& UIWeaponPanel::TakePreview(const std::string& gunName) {
+    if (const Ref<Weapon3DItem> preview = PreviewOf(gunName)) return *preview;
+    Weapon3DItem& preview = MakePreview(gunName).GetOrAdd<Weapon3DItem>();
     Weapon3DDic[gunName] = &preview;
     return preview;
+}
+
+Ref<WeaponItem> UIWeaponPanel::CardOf(int gunID) const {
+    for (const Ref<WeaponItem>& card : weaponItems)
+        if (card->GunID == gunID) return card;
+    return nullptr;
+}
+
+// Apart from the other previews, which a snapshot hides for a moment, and which would end these snapshots with them.
+Routine UIWeaponPanel::MakeMissingIcons() {
+    const std::vector<GunData> table = MediumManager::Instance().GetGunDatas();
+    for (const GunData& gun : table) {
+        if (!Weapon3DParent || Files::Exists(Weapon3DItem::IconPath(gun.GunName)) || PreviewOf(gun.GunName)) continue;
+        Object& made = MakePreview(gun.GunName);
+        made.SetParent(nullptr, Keep::World);
+        made.Move({kBacklogX, 0, 0});
+        const Ref<Weapon3DItem> preview = &made.GetOrAdd<Weapon3DItem>();
+        // Its first frame frames the model.
+        co_await NextFrame();
+        if (!preview) continue;
+        preview->SaveCamereRenderTexture(gun.GunName, true, CardOf(gun.ID), true);
+        co_await Until([preview] { return !preview || !preview->Owner().IsActive() || preview->snapshotsTaken > 0; });
+        if (preview) preview->Owner().Destroy();
+    }
 }
 
 void UIWeaponPanel::Show3DWeapon(int gunID) {
