@@ -100,6 +100,8 @@ void UIRankPanel::OnEnter() {
     Owner().SetActive(true);
     Owner().SetLocalPosition(kZero);
     CanvasGroup& group = Owner().GetOrAdd<CanvasGroup>();
+    // A close's fade that has yet to finish would hide the board again.
+    KillTweens(&group);
     group.SetAlpha(1);
     group.blocksHits = true;
     TweenAlpha(&group, 1, kFadeSeconds);
