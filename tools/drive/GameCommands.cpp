@@ -55,6 +55,12 @@ const Command kUntilPanel("until panel", "NAME", [](Driver& driver, Arguments& i
                      [&] { return Format("the top panel is still '{}'", TopPanel()); });
 });
 
+/// As a menu button would: the panel of that type, over those that are open.
+const Command kPush("push", "PANEL", [](Driver& driver, Arguments& in) {
+    UIManager::Instance().PushPanel(in.Choice<UIPanelType>("panel"));
+    driver.Step();
+});
+
 /// Without a name, that no panel is open.
 const Command kExpectPanel("expect panel", "[NAME]", [](Driver&, Arguments& in) {
     const std::string name = in.IsEmpty() ? std::string() : in.Rest();
