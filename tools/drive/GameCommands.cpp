@@ -55,10 +55,10 @@ const Command kUntilPanel("until panel", "NAME", [](Driver& driver, Arguments& i
                      [&] { return Format("the top panel is still '{}'", TopPanel()); });
 });
 
-/// As a button of the menu would, before that button exists.
+/// As a menu button would: the panel of that type, over those that are open.
 const Command kPush("push", "PANEL", [](Driver& driver, Arguments& in) {
     UIManager::Instance().PushPanel(in.Choice<UIPanelType>("panel"));
-    driver.Pass(0);
+    driver.Step();
 });
 
 /// Without a name, that no panel is open.

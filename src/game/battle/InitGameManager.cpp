@@ -280,10 +280,8 @@ void InitGameManager::Victory() {
     ShowResult(kPanelDelay);
 }
 
-// A game that has no end-of-battle screen yet leaves the battle standing ended, frozen, with its result in the state.
 void InitGameManager::ShowResult(float delay) {
     UIManager& panels = UIManager::Instance();
-    if (!panels.HasPanel(UIPanelType::UICompletePanel)) return;
     if (delay > 0) {
         panels.PushPanel(UIPanelType::UICompletePanel, delay);
     } else {

@@ -15,6 +15,10 @@ enum class EquipSkillEnum { None };
 enum class WeaponEquipEnum { Bullet, Clip, Barrel, Mirror };
 enum class SkillTypeEnum { None, Grenade, Freeze, Smoke, FireBomb, Platform, Shield, NightVision, Needle };
 enum class LevelGiftEnum { WEAPON, SKILL, BOX };
+/// The four stats of a gun that stat rows show, and of a player, and of a skill.
+enum class PropEnum { Firepower, Ammunition, CriticalStrike, Accuracy, None };
+enum class PlayerPropEnum { DEFENSE, HEALTH, AGILE, DAMAGE };
+enum class SkillPropEnum { Damage, CD, Duration, Range };
 /// The game modes. A new save holds the plain mode against bots until the menu sets another.
 enum class GameEnum {
     SINGLE_MODE,

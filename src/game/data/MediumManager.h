@@ -171,6 +171,8 @@ public:
     std::optional<PurchaseData> purchaseData;
     int SelectStageID = 0;
     int SelectMissionID = 0;
+    /// The stage panel's selected mission button.
+    Ref<Object> SelectMissionItem;
     bool IsAutoMatch = false;
     bool isSetFirstWeaponEquip = false;
     std::optional<GunData> WeaponStoreSelectGunData;

@@ -1,0 +1,490 @@
+#include "game/menu/UIGetRewardPanel.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/UiTweens.h"
+#include "game/data/MediumManager.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/GameObjectPool.h"
+#include "game/framework/UIEventListener.h"
+#include "game/framework/UIManager.h"
+#include "game/menu/GetRewardCommon.h"
+
+namespace qm {
+
+QM_COMPONENT(CardItem);
+QM_COMPONENT(UIGetRewardPanel);
+
+namespace {
+
+constexpr float kShowSeconds = 0.04f;
+constexpr float kDimAlpha = 120.f / 255.f;
+constexpr float kPopSeconds = 0.25f;
+constexpr float kRevealStep = 0.15f;  // seconds between two cards' reveals
+constexpr float kFlashSeconds = 0.5f;
+constexpr float kFlyStep = 0.06f;
+constexpr float kFlySeconds = 0.25f;
+constexpr float kShrinkSeconds = 0.85f;
+constexpr float kSingleIconHeight = 200;
+constexpr float kSingleIconY = -14;
+constexpr float kTattoLight = 0.7f;
+constexpr float kSkillShare = 0.3f;
+constexpr float kSkillLift = 0.35f;
+
+void ShowObject(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+MediumManager& Hub() { return MediumManager::Instance(); }
+
+std::string TwoLetters(std::string name) { return name.substr(0, 2); }
+
+std::string Number(float value) {
+    return std::fmod(value, 1.f) == 0 ? std::to_string(static_cast<int>(value)) : Format("{}", value);
+}
+
+}  // namespace
+
+void CardItem::Describe(Fields<CardItem>& fields) {
+    fields.Add("_bg", &CardItem::_bg);
+    fields.Add("_name", &CardItem::_name);
+    fields.Add("_count", &CardItem::_count);
+    fields.Add("_icon", &CardItem::_icon);
+    fields.Add("image_Card", &CardItem::image_Card);
+    fields.Add("_paintItem", &CardItem::_paintItem);
+    fields.Add("_equipColor", &CardItem::_equipColor);
+    fields.Add("_partColor", &CardItem::_partColor);
+    fields.Add("_cardColor", &CardItem::_cardColor);
+    fields.Add("_tattooColor", &CardItem::_tattooColor);
+    fields.Add("iconSize", &CardItem::iconSize);
+    fields.Add("gunIconSize", &CardItem::gunIconSize);
+    fields.Add("iconAt", &CardItem::iconAt);
+}
+
+void CardItem::Start() {
+    if (_icon && !templateIcon) templateIcon = _icon->GetSprite();
+}
+
+void CardItem::Init(CardEnum cardKind, int cardCount, const GunData& record) {
+    kind = cardKind;
+    count = cardCount;
+    gun = record;
+    if (_name) _name->SetText(record.ShowName);
+    if (_icon) _icon->SetSprite(Hub().GetGunSprite(record.GunName));
+    SetState();
+}
+
+void CardItem::Init(CardEnum cardKind, int cardCount, const SkillData& record) {
+    kind = cardKind;
+    count = cardCount;
+    skill = record;
+    if (_name) _name->SetText(record.Name);
+    if (_icon) _icon->SetSprite(Hub().GetUISprite(SpriteAtlasEnum::SkillAtlas, EnumName(record.SkillTypeEnum)));
+    SetState();
+}
+
+void CardItem::Init(CardEnum cardKind, int cardCount, const EquipData& record) {
+    kind = cardKind;
+    count = cardCount;
+    equip = record;
+    if (_name) _name->SetText(record.Name);
+    if (_icon) _icon->SetSprite(Hub().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, record.Name));
+    SetState();
+}
+
+void CardItem::Init(CardEnum cardKind, int cardCount, const WeaponEquipData& record) {
+    kind = cardKind;
+    count = cardCount;
+    part = record;
+    if (_name) _name->SetText(record.Name);
+    if (_icon) _icon->SetSprite(Hub().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, record.Name));
+    SetState();
+}
+
+// The id is the one that was drawn and granted: the card never draws one of its own.
+void CardItem::Init(CardEnum cardKind, int tattooId) {
+    kind = cardKind;
+    count = 1;
+    tattoo = tattooId;
+    if (_bg) _bg->SetColor(_tattooColor);
+    ShowObject(_icon ? Ref<Object>(&_icon->Owner()) : nullptr, false);
+    ShowObject(image_Card, false);
+    if (_count) _count->Owner().SetActive(false);
+    if (_name) {
+        _name->SetText(Format("Tatto{}", tattooId));
+        _name->SetColor(kBlack);
+    }
+    ShowObject(_paintItem, true);
+    TweenScale(&Owner(), 1, kPopSeconds);
+}
+
+void CardItem::Show(const RewardCardItem& card) {
+    switch (card.Type) {
+        case CardEnum::WEAPON: Init(card.Type, card.Count, card.GunData.value()); break;
+        case CardEnum::SKILL: Init(card.Type, card.Count, card.SkillData.value()); break;
+        case CardEnum::EQUIP: Init(card.Type, card.Count, card.EquipData.value()); break;
+        case CardEnum::WEAPONEQUIP: Init(card.Type, card.Count, card.WeaponEquipData.value()); break;
+        case CardEnum::TATTO: Init(card.Type, card.TottaID); break;
+        default: throw std::out_of_range("the reward panel takes no money or gold cards");
+    }
+}
+
+std::string CardItem::StatLine(const WeaponEquipData& record) {
+    switch (record.WeaponEquipEnum) {
+        case WeaponEquipEnum::Bullet: return TwoLetters(EnumName(PropEnum::Firepower)) + ":" + Number(record.Damage) + "%";
+        case WeaponEquipEnum::Clip:
+            return TwoLetters(EnumName(PropEnum::Ammunition)) + ":" + std::to_string(record.Bullet) + "%";
+        case WeaponEquipEnum::Barrel:
+            return TwoLetters(EnumName(PropEnum::CriticalStrike)) + ":" + Number(record.Critc) + "%";
+        default: return TwoLetters(EnumName(PropEnum::Accuracy)) + ":" + Number(record.Accurate) + "%";
+    }
+}
+
+std::string CardItem::StatLine(const EquipData& record) {
+    const auto line = [](PlayerPropEnum prop, float value) {
+        return TwoLetters(EnumName(prop)) + ":" + std::to_string(static_cast<int>(std::nearbyint(value)));
+    };
+    switch (record.EquipEnum) {
+        case EquipEnum::Helmet:
+        case EquipEnum::Glass: return line(PlayerPropEnum::DEFENSE, record.Defence);
+        case EquipEnum::Shoe: return line(PlayerPropEnum::AGILE, record.MoveSpeed);
+        case EquipEnum::BodyArmor:
+        case EquipEnum::Medicine: return line(PlayerPropEnum::HEALTH, record.Health);
+        case EquipEnum::Glove: return line(PlayerPropEnum::DAMAGE, record.Damage);
+        default: return "";
+    }
+}
+
+void CardItem::SetState() {
+    ShowObject(_paintItem, false);
+    if (_icon) {
+        _icon->Owner().SetActive(true);
+        if (!_icon->GetSprite()) _icon->SetSprite(templateIcon);
+    }
+    if (_count) _count->Owner().SetActive(true);
+    if (_name) _name->SetColor(kWhite);
+    const bool isCard = kind == CardEnum::WEAPON || kind == CardEnum::SKILL;
+    if (_bg) _bg->SetColor(kind == CardEnum::EQUIP ? _equipColor : kind == CardEnum::WEAPONEQUIP ? _partColor : _cardColor);
+    ShowObject(image_Card, isCard);
+    const Ref<Rect> rect = _icon ? _icon->Owner().Get<Rect>() : nullptr;
+    if (rect) {
+        rect->SetAnchoredPosition(iconAt);
+        rect->SetSize(kind == CardEnum::WEAPON ? gunIconSize : iconSize);
+    }
+    if (count != 1 && _count) _count->SetNumber(count);
+    if (count == 1) {
+        if (_count) _count->Owner().SetActive(false);
+        if (rect) {
+            rect->SetAnchoredPosition({0, kSingleIconY});
+            if (kind != CardEnum::WEAPON && rect->Height() > 0) rect->SetSize(rect->Size() * (kSingleIconHeight / rect->Height()));
+        }
+        if (part) ShowStatLine(StatLine(*part), part->Star);
+        if (equip) ShowStatLine(StatLine(*equip), equip->Star);
+    }
+    Owner().SetLocalScale(0);
+    TweenScale(&Owner(), 1, kPopSeconds);
+}
+
+void CardItem::ShowStatLine(const std::string& line, int star) {
+    if (!_count || line.empty()) return;
+    _count->Owner().SetActive(true);
+    _count->SetText(line);
+    _count->SetColor(Hub().LevelColorInfo.ForStars(star));
+}
+
+void UIGetRewardPanel::Describe(Fields<UIGetRewardPanel>& fields) {
+    fields.Add("Content", &UIGetRewardPanel::Content);
+    fields.Add("BoxItem", &UIGetRewardPanel::BoxItem);
+    fields.Add("btn_Box", &UIGetRewardPanel::btn_Box);
+    fields.Add("btn_Close", &UIGetRewardPanel::btn_Close);
+    fields.Add("WeaponObjPos", &UIGetRewardPanel::WeaponObjPos);
+    fields.Add("SkillObjPos", &UIGetRewardPanel::SkillObjPos);
+    fields.Add("EquipObjPos", &UIGetRewardPanel::EquipObjPos);
+    fields.Add("bgImage", &UIGetRewardPanel::bgImage);
+    fields.Add("OpenBoxPar", &UIGetRewardPanel::OpenBoxPar);
+    fields.Add("AfterOpenCardPar", &UIGetRewardPanel::AfterOpenCardPar);
+    fields.Add("BluePar", &UIGetRewardPanel::BluePar);
+}
+
+void UIGetRewardPanel::Start() {
+    if (btn_Close) UIEventListener::GET(*btn_Close).OnClick.Add(this, [this](Object&) { GetClick(); });
+    ownsStarOneSkill = std::ranges::any_of(Hub().GetAlreadyHasSkillDatas(), [](const SkillData& s) { return s.Star == 1; });
+}
+
+void UIGetRewardPanel::OnEnter() {
+    MediumManager& hub = Hub();
+    hub.isOpenRewardPanel = true;
+    exitTween.Kill();
+    ShowInPlace();
+    SetBgEffect(&Owner(), 1, kShowSeconds, true);
+    if (bgImage) {
+        bgImage->SetAlpha(0);
+        TweenAlpha(bgImage, kDimAlpha, kShowSeconds);
+    }
+    if (hub.BuyManyBox < 0) hub.BuyManyBox = 0;
+    if (itemPoolList.empty()) BuildPool();
+    Init();
+}
+
+void UIGetRewardPanel::OnPause() { Owner().GetOrAdd<CanvasGroup>().blocksHits = false; }
+
+void UIGetRewardPanel::OnResume() { Owner().GetOrAdd<CanvasGroup>().blocksHits = true; }
+
+void UIGetRewardPanel::OnExit() {
+    ShowTattoLight(false);
+    exitTween = TweenScaleY(&Owner(), 0, kShowSeconds).Unscaled().OnComplete(this, [this] { HideAway(); });
+    MediumManager& hub = Hub();
+    hub.RewardCardList.clear();
+    hub.isRewardShowOpen = false;
+    hub.isOpenRewardPanel = false;
+}
+
+void UIGetRewardPanel::BuildPool() {
+    if (!Content || Content->ChildCount() == 0) return;
+    Object& first = Content->Child(0);
+    itemPoolList.push_back(first.Get<CardItem>());
+    for (int i = 1; i < kPool; ++i) itemPoolList.push_back(Duplicate(first, {.parent = Content}).Get<CardItem>());
+}
+
+void UIGetRewardPanel::Init() {
+    tally = {};
+    cards.assign(kPool, RewardCardItem{});
+    listTaken = 0;
+    MediumManager& hub = Hub();
+    if (hub.isJustOpenCard) {
+        form = Form::Single;
+        ItemNum = 1;
+        CardNum = hub.CardCount;
+    } else if (hub.isRewardShowOpen) {
+        form = Form::List;
+        listTaken = std::min<int>(kPool, static_cast<int>(hub.RewardCardList.size()));
+        ItemNum = listTaken;
+    } else {
+        form = Form::Box;
+        BoxLevel = hub.BoxLevel;
+        const rewards::BoxContents box = rewards::BoxOf(BoxLevel, Random);
+        ItemNum = box.cards;
+        CardNum = box.perCard;
+    }
+    if (form == Form::Box) {
+        ShowTattoLight(true);
+        if (BoxItem && !BoxItem->IsActiveSelf()) StartRoutine(OpenBox());
+    } else {
+        ShowTattoLight(false);
+        ShowObject(BoxItem, false);
+    }
+    ShowObject(Content, false);
+    for (const Ref<CardItem>& cell : itemPoolList)
+        if (cell) cell->Owner().SetActive(false);
+    ClickBool.fill(false);
+    openNum = 0;
+    if (form != Form::Box) StartRoutine(WaitToOpenItem());
+    StartRoutine(waitToClose());
+}
+
+Routine UIGetRewardPanel::OpenBox() {
+    BoxItem->SetActive(true);
+    if (btn_Box) {
+        btn_Box->SetLocalScale(0);
+        PunchPosition(btn_Box, {10, 10, 0}, 1, 40, 1).SetEase(Ease::Linear);
+        TweenScale(btn_Box, 1, kPopSeconds).SetEase(Ease::OutBack);
+        if (const Ref<Image> picture = btn_Box->Get<Image>()) {
+            if (const Asset<Sprite> sprite = Hub().GetUISprite(SpriteAtlasEnum::OtherAtlas, Format("Box{}", BoxLevel)))
+                picture->SetSprite(sprite);
+        }
+    }
+    co_await Seconds(0.7f);
+    AudioManager::Instance().PlaySound(AudioType::jiangli);
+    BoxItem->SetActive(false);
+    if (OpenBoxPar) {
+        OpenBoxPar->SetActive(true);
+        OpenBoxPar->SetLocalScale(0.4f);
+        TweenScale(OpenBoxPar, 1.6f, 0.4f).OnComplete(this, [this] { ShowObject(OpenBoxPar, false); });
+    }
+    StartRoutine(WaitToOpenItem());
+}
+
+Routine UIGetRewardPanel::WaitToOpenItem() {
+    co_await Seconds(0.01f);
+    ShowObject(Content, true);
+    if (Content)
+        if (const Ref<GridLayout> grid = Content->Get<GridLayout>()) grid->SetEnabled(true);
+    if (form == Form::Box) co_await Seconds(0.2f);
+    for (int i = 0; i < std::min(ItemNum, static_cast<int>(itemPoolList.size())); ++i) {
+        if (!itemPoolList[static_cast<std::size_t>(i)]) continue;
+        Object& cell = itemPoolList[static_cast<std::size_t>(i)]->Owner();
+        cell.SetActive(true);
+        cell.SetLocalScale(0);
+        StartRoutine(waitToOpen(i));
+    }
+}
+
+Routine UIGetRewardPanel::waitToOpen(int index) {
+    co_await Seconds(0.02f);
+    if (ClickBool[static_cast<std::size_t>(index)]) co_return;
+    ClickBool[static_cast<std::size_t>(index)] = true;
+    ++openNum;
+    CardOpen(index);
+}
+
+void UIGetRewardPanel::CardOpen(int index) {
+    MediumManager& hub = Hub();
+    RewardCardItem card;
+    switch (form) {
+        case Form::Single:
+            switch (hub.OpenCardType) {
+                case CardEnum::TATTO: card.Init(CardEnum::TATTO, hub.OpenTattoID); break;
+                case CardEnum::EQUIP: card.Init(CardEnum::EQUIP, hub.OpenEquipData.value()); break;
+                case CardEnum::WEAPON: card.Init(CardEnum::WEAPON, hub.OpenGunData.value(), CardNum); break;
+                case CardEnum::SKILL: card.Init(CardEnum::SKILL, hub.OpenSkillData.value(), CardNum); break;
+                case CardEnum::WEAPONEQUIP: card.Init(CardEnum::WEAPONEQUIP, hub.OpenWeaponEquipData.value()); break;
+                default: throw std::out_of_range("the reward panel takes no money or gold cards");
+            }
+            break;
+        case Form::List:
+            card = hub.RewardCardList.at(static_cast<std::size_t>(index));
+            if (card.Type != CardEnum::TATTO) CardNum = card.Count;
+            break;
+        case Form::Box: card = BoxCard(index); break;
+    }
+    if (card.Type == CardEnum::TATTO) ShowTattoLight(true);
+    tally.Add(card);
+    cards[static_cast<std::size_t>(index)] = card;
+    StartRoutine(waitToChangeBg(index));
+}
+
+RewardCardItem UIGetRewardPanel::BoxCard(int index) {
+    const GetRewardCommon& maker = GetRewardCommon::Instance();
+    RewardCardItem card;
+    float draw = Random.Value();
+    Log::Info("开箱随机值：{}", draw);
+    if (BoxLevel <= 2) {
+        if (draw < kSkillShare && !ownsStarOneSkill) draw += kSkillLift;
+        const std::optional<SkillData> skill =
+            index > 0 && draw < kSkillShare ? maker.GetARandomAlreadyHasSkillData() : std::nullopt;
+        skill ? card.Init(CardEnum::SKILL, *skill, CardNum)
+              : card.Init(CardEnum::WEAPON, maker.GetARandomAlreadyHasGunData(), CardNum);
+        return card;
+    }
+    const bool high = BoxLevel == 4;
+    const int increase = high ? 2 : 0;
+    switch (rewards::BoxItemKind(BoxLevel, draw)) {
+        case CardEnum::WEAPONEQUIP: card.Init(CardEnum::WEAPONEQUIP, maker.GetAWeaponEquipData(nullptr, high, increase)); break;
+        case CardEnum::EQUIP: card.Init(CardEnum::EQUIP, maker.GetAEquipData(nullptr, high, increase)); break;
+        default: card.Init(CardEnum::TATTO, maker.GetARandomTattoCardID());
+    }
+    return card;
+}
+
+Routine UIGetRewardPanel::waitToChangeBg(int index) {
+    co_await Seconds(static_cast<float>(index) * kRevealStep);
+    const Ref<CardItem> cell = itemPoolList[static_cast<std::size_t>(index)];
+    if (!cell) co_return;
+    const RewardCardItem& card = cards[static_cast<std::size_t>(index)];
+    cell->Owner().SetName(EnumName(card.Type));
+    cell->Show(card);
+    AudioManager::Instance().PlaySound(AudioType::jiangli);
+    co_await Seconds(0.06f);
+    if (BluePar) {
+        Object& flash = GameObjectPool::Instance().CreateObject(BluePar, cell->Owner());
+        flash.SetActive(true);
+        flash.SetLocalPosition(kZero);
+        flash.SetLocalScale(0.5f);
+        TweenScale(&flash, 1.5f, kFlashSeconds);
+        GameObjectPool::Instance().CloseGameObjectDelay(&flash, kFlashSeconds);
+    }
+    Ref<Object>& glow = afterParPool[static_cast<std::size_t>(index)];
+    if (!glow && AfterOpenCardPar) {
+        glow = &Instantiate(AfterOpenCardPar, {.parent = &cell->Owner()});
+        glow->SetSiblingIndex(0);
+    }
+    if (glow) {
+        glow->SetLocalPosition(kZero);
+        glow->SetActive(true);
+        TweenLocalAngles(glow, {0, 0, -360}, 6).Relative().SetEase(Ease::Linear).SetLoops(-1);
+    }
+    co_await Seconds(0.02f);
+}
+
+Routine UIGetRewardPanel::waitToClose() {
+    co_await Until([this] { return openNum >= ItemNum; });
+    const int skipped = rewards::Grant(tally, SaveData::Instance());
+    if (skipped > 0) Log::Warning("奖励中有{}张未拥有的卡，已跳过", skipped);
+    MediumManager& hub = Hub();
+    if (form == Form::List)
+        hub.RewardCardList.erase(hub.RewardCardList.begin(),
+                                 hub.RewardCardList.begin() + std::min<std::ptrdiff_t>(listTaken, std::ssize(hub.RewardCardList)));
+    if (Content)
+        if (const Ref<GridLayout> grid = Content->Get<GridLayout>()) grid->SetEnabled(false);
+    co_await Seconds(1);
+    StartRoutine(waitToGetClick());
+    CanClick = true;
+    co_await Until([this] { return CanClose; });
+    CanClick = false;
+    co_await FlyOff();
+    --hub.BuyManyBox;
+    co_await Seconds(1);
+    if (form == Form::List && !hub.RewardCardList.empty()) {
+        Init();
+        co_return;
+    }
+    if (hub.BuyManyBox >= 0) {
+        Init();
+        co_return;
+    }
+    // A panel pushed over this one, such as a level gift, is closed first.
+    co_await Until([this] { return UIManager::Instance().GetTopPanel() == Owner().Name(); });
+    UIManager::Instance().PopPanel(Owner().Name());
+}
+
+Routine UIGetRewardPanel::waitToGetClick() {
+    CanClose = false;
+    co_await Seconds(form == Form::Box ? 3.f : 0.2f);
+    CanClose = true;
+}
+
+void UIGetRewardPanel::GetClick() {
+    if (CanClick && !CanClose) CanClose = true;
+}
+
+Routine UIGetRewardPanel::FlyOff() {
+    for (int i = 0; i < std::min(ItemNum, static_cast<int>(itemPoolList.size())); ++i) {
+        const Ref<CardItem> cell = itemPoolList[static_cast<std::size_t>(i)];
+        if (!cell) continue;
+        const CardEnum kind = cards[static_cast<std::size_t>(i)].Type;
+        const Ref<Object> anchor = kind == CardEnum::SKILL ? SkillObjPos : kind == CardEnum::EQUIP ? EquipObjPos : WeaponObjPos;
+        TweenScale(&cell->Owner(), 0, kShrinkSeconds).SetEase(Ease::OutQuart);
+        if (afterParPool[static_cast<std::size_t>(i)]) afterParPool[static_cast<std::size_t>(i)]->SetActive(false);
+        if (anchor) {
+            TweenPosition(&cell->Owner(), anchor->Position(), kFlySeconds).OnComplete(this, [anchor] {
+                if (!anchor || anchor->ChildCount() == 0) return;
+                Object& star = anchor->Child(0);
+                star.SetActive(true);
+                star.SetLocalScale(0.3f);
+                TweenScale(&star, 1.2f, 0.3f).OnComplete(&star, [&star] { star.SetActive(false); });
+                AudioManager::Instance().PlaySound(AudioType::rewardInBag);
+            });
+        }
+        co_await Seconds(kFlyStep);
+    }
+}
+
+void UIGetRewardPanel::ShowTattoLight(bool shown) {
+    if (!_tattoLight && shown) {
+        Object& light = Object::Create("TattoLight");
+        light.Add<Light>([](Light& made) {
+            made.kind = Light::Kind::Directional;
+            made.intensity = kTattoLight;
+        });
+        _tattoLight = &light;
+    }
+    ShowObject(_tattoLight, shown);
+}
+
+}  // namespace qm
