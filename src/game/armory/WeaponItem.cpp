@@ -241,7 +241,6 @@ void PropItem::Init(PlayerPropEnum prop) {
     const PlayerPropValue bonus = hub.GetPlayerEquipAddPropValue();
     const PropColors& colors = hub.ColorInfo;
     switch (prop) {
-        case PlayerPropEnum::None: return;
         case PlayerPropEnum::DEFENSE:
             return Fill("DEFENSE", "1057", base.defence, bonus.defence, 90, colors.DamagePropColor);
         case PlayerPropEnum::HEALTH:

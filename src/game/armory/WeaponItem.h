@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/ArmoryData.h"
+#include "game/data/DataModel.h"
 #include "game/data/SaveData.h"
 #include "game/framework/mTextAdd.h"
 
@@ -71,9 +72,6 @@ private:
     std::array<Ref<Slider>, 4> statBars;
     Tween loadingSpin;
 };
-
-enum class PlayerPropEnum { None, DEFENSE, HEALTH, AGILE, DAMAGE };
-enum class PropEnum { None, Firepower, Ammunition, CriticalStrike, Accuracy };
 
 class PropItem : public Component {
 public:
