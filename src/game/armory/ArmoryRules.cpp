@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Strings.h"
 #include "engine/core/Math.h"
+#include "engine/core/Strings.h"
 
 namespace qm::armory {
 
@@ -45,7 +45,8 @@ std::vector<GunData> GunOrder(const std::vector<GunData>& table, const OrderedMa
 float CardScrollTarget(int index, int count, float contentHeight, float viewportHeight, float cellHeight) {
     if (count - index < 5) return std::max(contentHeight - viewportHeight, 0.f);
     if (index < 4) return 0;
-    return static_cast<float>(index / 2 - 1) * cellHeight;
+    const int rowAbove = index / 2 - 1;  // two cards to a row
+    return static_cast<float>(rowAbove) * cellHeight;
 }
 
 std::optional<int> TattooWearer(const OrderedMap<int, SaveGunData>& owned, int tattooId) {

@@ -17,9 +17,7 @@ int RowRank(int row, int total) { return total - row; }
 
 int RowPower(int row, int total) { return RoundToInt(PowerPerPlace(total) * static_cast<float>(row)); }
 
-int RankOfPower(int power, int total) {
-    return total - RoundToInt(static_cast<float>(power) / PowerPerPlace(total));
-}
+int RankOfPower(int power, int total) { return total - RoundToInt(static_cast<float>(power) / PowerPerPlace(total)); }
 
 int ClampRow(int row, int total) { return std::clamp(row, 0, std::max(total - 1, 0)); }
 

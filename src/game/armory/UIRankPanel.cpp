@@ -72,7 +72,9 @@ void RankItem::SetItemData(int itemIndex) {
     SetRankIcon();
 }
 
-void RankItem::SetRankIcon() { SetSprite(image_Rank, SpriteAtlasEnum::RankIconAtlas, std::min(Save().RankLevel, kLastRankIcon)); }
+void RankItem::SetRankIcon() {
+    SetSprite(image_Rank, SpriteAtlasEnum::RankIconAtlas, std::min(Save().RankLevel, kLastRankIcon));
+}
 
 void UIRankPanel::Describe(Fields<UIRankPanel>& fields) {
     fields.Add("rankListView", &UIRankPanel::rankListView);
@@ -142,8 +144,8 @@ void UIRankPanel::SetMyData() {
     FillMyRow();
     PlayerData& player = Player();
     const int total = Save().totalRank;
-    const ranking::RankChange change = ranking::PlanRankChange(player.NowRank, Save().LastRankPower,
-                                                               player.PlayerPower, total);
+    const ranking::RankChange change =
+        ranking::PlanRankChange(player.NowRank, Save().LastRankPower, player.PlayerPower, total);
     const bool hasRow = static_cast<bool>(MyRank);
     if (!change.changed) {
         if (hasRow) {
@@ -160,12 +162,13 @@ void UIRankPanel::SetMyData() {
     countTween = TweenNumber(this, static_cast<float>(from), static_cast<float>(to), kCountSeconds,
                              [rankText](float rank) { SetText(rankText, std::to_string(RoundToInt(rank))); });
     const int power = player.PlayerPower;
-    driveTween = TweenNumber(this, 0, static_cast<float>(from - to), kCountSeconds, [](float) {})
-                     .OnUpdate(this, [this] { UpdateListItem(); })
-                     .OnComplete(this, [to, power] {
-                         Player().NowRank = to;
-                         Save().LastRankPower = power;
-                     });
+    driveTween = TweenNumber(this, 0, static_cast<float>(from - to), kCountSeconds, [](float) {
+                 }).OnUpdate(this, [this] {
+                       UpdateListItem();
+                   }).OnComplete(this, [to, power] {
+        Player().NowRank = to;
+        Save().LastRankPower = power;
+    });
     tempTime = 0;
     tempTime2 = 0;
     if (hasRow) {
@@ -240,9 +243,8 @@ void RankMatchInfor::OnEnable() {
     const MediumManager& hub = MediumManager::Instance();
     const PlayerData& player = Player();
     const ranking::RankStatistics stats =
-        ranking::Statistics(std::max(player.PlayerLevel, 1), Save().KillCount, Save().DeathCount,
-                            Save().HeadShotCount, hub.GetGunFinalPropValueByID(player.MainWeapon),
-                            hub.GetPlayerFinalPropValue());
+        ranking::Statistics(std::max(player.PlayerLevel, 1), Save().KillCount, Save().DeathCount, Save().HeadShotCount,
+                            hub.GetGunFinalPropValueByID(player.MainWeapon), hub.GetPlayerFinalPropValue());
     const auto texts = stats.Texts();
     const Ref<Text> labels[] = {_killCount, _deathCount, _headCount, _accurCount, _surviveCount};
     for (size_t i = 0; i < texts.size(); ++i) SetText(labels[i], texts[i]);

@@ -157,10 +157,12 @@ void UIWeaponPanel::MakeStatRows() {
 void UIWeaponPanel::AddListeners() {
     EventCenter::AddListener(EventTypeEnum::SetSelectObjTexture,
                              CallBack<std::string, int>::Of<&UIWeaponPanel::SetSelectObjTexture>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshAllShowPaint, CallBack<>::Of<&UIWeaponPanel::FreshNowShowPaint>(*this));
+    EventCenter::AddListener(EventTypeEnum::FreshAllShowPaint,
+                             CallBack<>::Of<&UIWeaponPanel::FreshNowShowPaint>(*this));
     EventCenter::AddListener(EventTypeEnum::SelectMyWeapon, CallBack<>::Of<&UIWeaponPanel::SelectGun>(*this));
     EventCenter::AddListener(EventTypeEnum::OpenWeaponLight, CallBack<>::Of<&UIWeaponPanel::OpenWeaponLight>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshMainWeaponIcon, CallBack<>::Of<&UIWeaponPanel::FreshWeaponIcon>(*this));
+    EventCenter::AddListener(EventTypeEnum::FreshMainWeaponIcon,
+                             CallBack<>::Of<&UIWeaponPanel::FreshWeaponIcon>(*this));
     EventCenter::AddListener(EventTypeEnum::ClearOtherWeaponTatto,
                              CallBack<int>::Of<&UIWeaponPanel::ClearOtherWeaponTatto>(*this));
 }
@@ -178,7 +180,9 @@ void UIWeaponPanel::RemoveListeners() {
                                 CallBack<int>::Of<&UIWeaponPanel::ClearOtherWeaponTatto>(*this));
 }
 
-void UIWeaponPanel::FreshGunDatas() { gunDatas = armory::GunOrder(MediumManager::Instance().GetGunDatas(), OwnedGuns()); }
+void UIWeaponPanel::FreshGunDatas() {
+    gunDatas = armory::GunOrder(MediumManager::Instance().GetGunDatas(), OwnedGuns());
+}
 
 void UIWeaponPanel::WeaponItemsInit() {
     MediumManager& hub = MediumManager::Instance();
@@ -244,9 +248,9 @@ Routine UIWeaponPanel::MoveToSelectGunPosY(int i) {
     const Ref<GridLayout> grid = WeaponParent->Get<GridLayout>();
     if (!scroll || !grid) co_return;
     const Ref<Object> window = WeaponParent->Parent();
-    const float target = armory::CardScrollTarget(i, static_cast<int>(weaponItems.size()),
-                                                  Rect::Of(*WeaponParent).Height(),
-                                                  window ? Rect::Of(*window).Height() : 0, grid->cell.y + grid->spacing.y);
+    const float target =
+        armory::CardScrollTarget(i, static_cast<int>(weaponItems.size()), Rect::Of(*WeaponParent).Height(),
+                                 window ? Rect::Of(*window).Height() : 0, grid->cell.y + grid->spacing.y);
     Log::Info("自动移动到对应的位置：{} 序号为：{}", target, i);
     const auto from = static_cast<float>(scroll->Offset());
     TweenNumber(scroll, from, target, kScrollSeconds, [scroll](float offset) { scroll->ScrollTo(offset); });
@@ -278,7 +282,8 @@ void UIWeaponPanel::WeaponUpgradeBtnClick() {
             }
             Log::Info("碎片数量不足");
             return;
-        case armory::UpgradeRefusal::None: break;
+        case armory::UpgradeRefusal::None:
+            break;
     }
     if (!GameManager::Instance().ChangePlayerMoney(-armory::UpgradePrice(gun->GunLevel), 2)) {
         audio.PlaySound(AudioType::wrong);

@@ -28,9 +28,7 @@ std::vector<int>& OwnedTattoos() {
     return *tattoos;
 }
 
-void PlaceAt(Object& preview, float x) {
-    preview.SetLocalPosition({x, 0, preview.LocalPosition().z});
-}
+void PlaceAt(Object& preview, float x) { preview.SetLocalPosition({x, 0, preview.LocalPosition().z}); }
 
 }  // namespace
 

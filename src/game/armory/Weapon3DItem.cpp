@@ -77,11 +77,11 @@ void Weapon3DItem::SetXYOffset(bool isX, float value) {
 void Weapon3DItem::SaveCamereRenderTexture(std::string name, bool closeCamera, Ref<WeaponItem> card, bool clearing) {
     if (!_itemCamera) return;
     _itemCamera->Owner().SetActive(true);
-    StartRoutine(SaveTexture(_itemCamera->target, std::move(name), closeCamera, std::move(card), clearing));
+    StartRoutine(SaveTexture(_itemCamera->target, std::move(name), closeCamera, card, clearing));
 }
 
-Routine Weapon3DItem::SaveTexture(Asset<RenderTexture> target, std::string name, bool closeCamera,
-                                  Ref<WeaponItem> card, bool clearing) {
+Routine Weapon3DItem::SaveTexture(Asset<RenderTexture> target, std::string name, bool closeCamera, Ref<WeaponItem> card,
+                                  bool clearing) {
     const std::string path = IconPath(name);
     co_await Seconds(0.001f);
     Files::MakeFolder(IconFolder());

@@ -4,8 +4,8 @@
 
 #include "engine/ui/Rect.h"
 #include "game/armory/ArmoryRules.h"
-#include "game/data/GameManager.h"
 #include "game/data/GameDefines.h"
+#include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
@@ -260,12 +260,13 @@ void PropItem::Init(PropEnum prop) {
     const GunPropValue bonus = hub.GetGunEquipAddPropValueByID(gun);
     const PropColors& colors = hub.ColorInfo;
     switch (prop) {
-        case PropEnum::None: return;
+        case PropEnum::None:
+            return;
         case PropEnum::Firepower:
             return Fill("Firepower", "1106", base.firepower, bonus.firepower, 2500, colors.DamagePropColor);
         case PropEnum::Ammunition:
-            return Fill("Ammunition", "1107", static_cast<float>(base.ammunition),
-                        static_cast<float>(bonus.ammunition), 300, colors.BulletPropColor);
+            return Fill("Ammunition", "1107", static_cast<float>(base.ammunition), static_cast<float>(bonus.ammunition),
+                        300, colors.BulletPropColor);
         case PropEnum::CriticalStrike:
             return Fill("CriticalStrike", "1108", base.criticalStrike, bonus.criticalStrike, 300,
                         colors.CriticPropColor);
@@ -280,7 +281,8 @@ void PropItem::Fill(std::string_view name, const std::string& textId, float base
     LastName = CaseOf(name, ::toupper);
     SetText(text_Name, LastName);
     if (Image_Prop) {
-        if (Asset<Sprite> icon = MediumManager::Instance().GetUISprite(SpriteAtlasEnum::OtherAtlas, CaseOf(name, ::tolower)))
+        if (Asset<Sprite> icon =
+                MediumManager::Instance().GetUISprite(SpriteAtlasEnum::OtherAtlas, CaseOf(name, ::tolower)))
             Image_Prop->SetSprite(std::move(icon));
     }
     if (PercentSlider) PercentSlider->SetValue((base + bonus) / maximum);

@@ -16,7 +16,9 @@ namespace {
 /// Keeps the text ids of the tips shown while it lives.
 class TipsHeard {
 public:
-    TipsHeard() { EventCenter::AddListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&TipsHeard::Hear>(*this)); }
+    TipsHeard() {
+        EventCenter::AddListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&TipsHeard::Hear>(*this));
+    }
     ~TipsHeard() {
         EventCenter::RemoveListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&TipsHeard::Hear>(*this));
     }
@@ -94,10 +96,10 @@ TEST_F(Armory, AnUpgradeNeedsTheLevelCardsAndMoneyAndTakesNothingWhenRefused) {
         int levelAfter, cardsAfter, moneyAfter;
     };
     constexpr int kRich = 1'000'000;
-    for (const Case& c : {Case{0, 10, 500, {}, 1, 0, 0}, Case{0, 9, 5000, {"1161"}, 0, 9, 5000},
-                          Case{0, 30, 499, {"1157"}, 0, 30, 499},
-                          Case{49, 255, kRich, {}, 50, 0, kRich - armory::UpgradePrice(49)},
-                          Case{50, 999, kRich, {"1160"}, 50, 999, kRich}}) {
+    for (const Case& c :
+         {Case{0, 10, 500, {}, 1, 0, 0}, Case{0, 9, 5000, {"1161"}, 0, 9, 5000}, Case{0, 30, 499, {"1157"}, 0, 30, 499},
+          Case{49, 255, kRich, {}, 50, 0, kRich - armory::UpgradePrice(49)},
+          Case{50, 999, kRich, {"1160"}, 50, 999, kRich}}) {
         gun.GunLevel = c.level;
         gun.GunCardNum = c.cards;
         Player().PlayerMoney = c.money;
@@ -133,7 +135,8 @@ TEST_F(Armory, ChoosingACardChangesTheMainWeaponOrSwapsWithTheSecond) {
 TEST_F(Armory, EachSnapshotStoresItsOwnGunsPictureAndAFailedWriteKeepsTheIcon) {
     UIWeaponPanel& panel = OpenGuns();
     const std::vector<GunData> owned = MediumManager::Instance().GetAlreadyHasGunList();
-    const GunData& other = *std::ranges::find_if(owned, [](const GunData& gun) { return gun.ID != Player().MainWeapon; });
+    const GunData& other =
+        *std::ranges::find_if(owned, [](const GunData& gun) { return gun.ID != Player().MainWeapon; });
     const GunData& main = Row(Player().MainWeapon);
     Guns().At(other.ID).TattoID = 0;
     Pass(1);
@@ -186,6 +189,28 @@ TEST_F(Armory, UsingATattooMovesTheMainWeaponToItAndTakingItOffAnotherGunRedraws
     Pass(0.5f);
     EXPECT_EQ(otherCard->weaponIcon->GetSprite(), MediumManager::Instance().GetGunSprite(Row(other).GunName));
     EXPECT_EQ(panel.ShownPreview(), shown) << "the main preview stays";
+}
+
+TEST_F(Armory, ATattooCardSaysWhoWearsItUnlessItIsOnlyShown) {
+    Guns().At(Player().MainWeapon).TattoID = 0;
+    Object& made = Instantiate(Resources::Require<Template>("Prefabs/UI/Weapon/PaintItem"),
+                               {.parent = Scene::Find("UICanvas/StackPanel")});
+    Step();
+    PaintItem& card = *made.Get<PaintItem>();
+    card.Init();
+    const auto shown = [&](std::string_view part) { return made.FindBelow(part)->IsActiveSelf(); };
+    card.Fresh("Tatto1", 0, false);
+    EXPECT_TRUE(shown("Select"));
+    EXPECT_TRUE(shown("mainGunUsed"));
+    EXPECT_FALSE(shown("btn_Use"));
+    EXPECT_EQ(made.FindBelow("text_GunName")->Get<Text>()->GetText(), Row(Player().MainWeapon).ShowName);
+    card.Fresh("Tatto1", 0, true);
+    EXPECT_FALSE(shown("Select"));
+    EXPECT_FALSE(shown("mainGunUsed"));
+    EXPECT_FALSE(shown("btn_Use"));
+    card.Fresh("Tatto2", 1, false);
+    EXPECT_TRUE(shown("btn_Use")) << "nobody wears it";
+    EXPECT_FALSE(shown("Select"));
 }
 
 TEST_F(Armory, TheBoardCountsToTheNewRankAndKeepsTheOldOneWhenClosedEarly) {

@@ -67,8 +67,8 @@ TEST(CardGrid, ScrollsToTheEndNearTheEndAndByRowsInTheMiddle) {
         float target;
     };
     // 36 cards, 18 rows of 300: the content is 5400 high in a viewport of 900.
-    for (const Case c : {Case{33, 4500}, Case{32, 4500}, Case{31, 4200}, Case{6, 600}, Case{7, 600}, Case{3, 0},
-                         Case{0, 0}})
+    for (const Case c :
+         {Case{33, 4500}, Case{32, 4500}, Case{31, 4200}, Case{6, 600}, Case{7, 600}, Case{3, 0}, Case{0, 0}})
         EXPECT_FLOAT_EQ(CardScrollTarget(c.index, 36, 5400, 900, 300), c.target) << c.index;
     EXPECT_FLOAT_EQ(CardScrollTarget(1, 3, 300, 900, 300), 0) << "a grid shorter than its view stays at the top";
 }
