@@ -31,6 +31,8 @@ void AddMoneyTween::Describe(Fields<AddMoneyTween>& fields) {
 }
 
 Routine AddMoneyTween::CreateItem() {
+    // The pool shows a burst before its creator sets the count, within the same frame.
+    co_await EndOfFrame();
     list_Item.clear();
     for (int i = 0; i < itemCount && item_Money; ++i) {
         Object& item = GameObjectPool::Instance().CreateObject(item_Money, Owner());
