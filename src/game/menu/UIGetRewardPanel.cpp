@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiTweens.h"
+#include "game/armory/PaintItem.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameObjectPool.h"
@@ -120,7 +121,11 @@ void CardItem::Init(CardEnum cardKind, int tattooId) {
         _name->SetText(Format("Tatto{}", tattooId));
         _name->SetColor(kBlack);
     }
-    ShowObject(_paintItem, true);
+    if (_paintItem) {
+        _paintItem->Owner().SetActive(true);
+        if (!_paintItem->IsInitialised()) _paintItem->Init();
+        _paintItem->Fresh(Format("Tatto{}", tattooId), 0, true);
+    }
     TweenScale(&Owner(), 1, kPopSeconds);
 }
 
@@ -180,7 +185,7 @@ std::string CardItem::StatLine(const EquipData& record) {
 }
 
 void CardItem::SetState() {
-    ShowObject(_paintItem, false);
+    if (_paintItem) _paintItem->Owner().SetActive(false);
     if (_icon) {
         _icon->Owner().SetActive(true);
         if (!_icon->GetSprite()) _icon->SetSprite(templateIcon);

@@ -14,6 +14,8 @@
 
 namespace qm {
 
+class PaintItem;
+
 /// One card of the reward panel.
 class CardItem : public Component {
 public:
@@ -43,7 +45,7 @@ private:
     Ref<Text> _count;
     Ref<Image> _icon;
     Ref<Object> image_Card;
-    Ref<Object> _paintItem;
+    Ref<PaintItem> _paintItem;
     Color _equipColor = kWhite;
     Color _partColor = kWhite;
     Color _cardColor = kWhite;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiTweens.h"
+#include "game/armory/PaintItem.h"
 #include "game/battle/BattleDataModel.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/InitGameManager.h"
@@ -69,6 +70,8 @@ void RewardItem::Describe(Fields<RewardItem>& fields) {
     fields.Add("_numText", &RewardItem::_numText);
     fields.Add("_card", &RewardItem::_card);
     fields.Add("_paintItem", &RewardItem::_paintItem);
+    fields.Add("_tattooFrame", &RewardItem::_tattooFrame);
+    fields.Add("_tattooColor", &RewardItem::_tattooColor);
 }
 
 void RewardItem::Init(CardEnum kind, int count, Ref<Object> effect, Ref<UICompletePanel> panel, float delay) {
@@ -80,7 +83,7 @@ void RewardItem::Init(CardEnum kind, int count, Ref<Object> effect, Ref<UIComple
     if (_rewardImg) _rewardImg->Owner().SetActive(true);
     Show(_card, true);
     if (_numText) _numText->Owner().SetActive(true);
-    Show(_paintItem, false);
+    if (_paintItem) _paintItem->Owner().SetActive(false);
     switch (kind) {
         case CardEnum::WEAPON:
             GetWeaponReward();
@@ -162,9 +165,17 @@ void RewardItem::GetWeaponEquipReward() {
 void RewardItem::GetTattoCard() {
     _tID = GetRewardCommon::Instance().GetARandomTattoCardID();
     Show(_card, false);
+    if (const Ref<Image> frame = Owner().Get<Image>()) {
+        if (_tattooFrame) frame->SetSprite(_tattooFrame);
+        frame->SetColor(_tattooColor);
+    }
     if (_rewardImg) _rewardImg->Owner().SetActive(false);
     if (_numText) _numText->Owner().SetActive(false);
-    Show(_paintItem, true);
+    if (_paintItem) {
+        _paintItem->Owner().SetActive(true);
+        if (!_paintItem->IsInitialised()) _paintItem->Init();
+        _paintItem->Fresh(Format("Tatto{}", _tID), 0, true);
+    }
     if (_rewardName) {
         _rewardName->SetText(Format("TATTO{}", _tID));
         _rewardName->SetColor(kBlack);

@@ -128,6 +128,21 @@ TEST_F(StagePanels, LongListsComeInBatchesAndTheRewardPanelWaitsToBeOnTop) {
     EXPECT_FALSE(Hub().isOpenRewardPanel);
 }
 
+TEST_F(StagePanels, ATattooCardShowsTheTattooThatIsGranted) {
+    RewardCardItem tattoo;
+    tattoo.Init(CardEnum::TATTO, 7);
+    Hub().RewardCardList = {tattoo};
+    Hub().isJustOpenCard = false;
+    Hub().isRewardShowOpen = true;
+    const std::size_t owned = Save().SaveTattoDataList->size();
+    Stack().PushPanel(UIPanelType::UIGetRewardPanel);
+    Pass(0.5f);
+    EXPECT_EQ(Below<Text>(UIPanelType::UIGetRewardPanel, "TATTO/Name").GetText(), "Tatto7");
+    EXPECT_TRUE(Stack().GetUI(UIPanelType::UIGetRewardPanel)->Owner().FindBelow("TATTO/Tattoo")->IsActive());
+    ASSERT_EQ(Save().SaveTattoDataList->size(), owned + 1);
+    EXPECT_EQ(Save().SaveTattoDataList->back(), 7);
+}
+
 TEST_F(StagePanels, OwedLevelGiftsFollowOneAnotherAndALevelWithoutARowClosesEmpty) {
     Save().PlayerData->PlayerLevel = 4;
     Hub().AddedLevelCount = 2;
