@@ -160,7 +160,8 @@ TEST_F(MainMenu, BattleStarsFlyIntoThePipsAndALevelIsOwedItsGift) {
     EXPECT_EQ(PipColor(1), ParseColor("#2a3a55"));
     EXPECT_FALSE(Hub().IsStarFlying);
     EXPECT_FALSE(At("UICanvas/EffectPanel/Mask").IsActiveSelf());
-    EXPECT_EQ(SaveData::Instance().UnRecievedLevelGiftCount, 1) << "no gift panel yet to give it";
+    EXPECT_EQ(SaveData::Instance().UnRecievedLevelGiftCount, 0);
+    EXPECT_EQ(UIManager::Instance().GetTopPanel(), "UILevelRewardPanel");
 }
 
 TEST_F(MainMenu, StarsCutShortByTheEndOfTheSceneStillCountInTheSave) {
