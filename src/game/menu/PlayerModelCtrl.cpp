@@ -175,7 +175,8 @@ void SelectWeaponItem::Init(const GunData& gun, bool isMain) {
     const Asset<Sprite> picture = MediumManager::Instance().GetGunSprite(gun.GunName);
     if (image_Weapon && picture) image_Weapon->SetSprite(picture);
     const PlayerData& player = SaveData::Instance().PlayerData.value();
-    const SaveGunData* saved = SaveData::Instance().SaveGunDataDic.value().Find(gun.ID);
+    const auto& owned = SaveData::Instance().SaveGunDataDic;
+    const SaveGunData* saved = owned ? owned->Find(gun.ID) : nullptr;
     const bool shown = saved && saved->GunHave != 0 && gun.ID != player.MainWeapon && gun.ID != player.SubWeapon;
     Owner().SetActive(shown);
     if (shown) ShowHeat(saved->Wastage, _HotAttack, _arrows, coldColor, hotColor);

@@ -160,7 +160,9 @@ TEST_F(MainMenu, BattleStarsFlyIntoThePipsAndALevelIsOwedItsGift) {
     EXPECT_EQ(PipColor(1), ParseColor("#2a3a55"));
     EXPECT_FALSE(Hub().IsStarFlying);
     EXPECT_FALSE(At("UICanvas/EffectPanel/Mask").IsActiveSelf());
-    EXPECT_EQ(SaveData::Instance().UnRecievedLevelGiftCount, 1) << "no gift panel yet to give it";
+    EXPECT_EQ(Stack().GetTopPanel(), "UILevelRewardPanel");
+    EXPECT_EQ(Hub().AddedLevelCount, 1);
+    EXPECT_TRUE(Hub().isOpenLevelRewardPanel);
 }
 
 TEST_F(MainMenu, StarsCutShortByTheEndOfTheSceneStillCountInTheSave) {
