@@ -173,7 +173,10 @@ void SelectWeaponItem::Init(const GunData& gun, bool isMain) {
     GunID = gun.ID;
     if (text_GunName) text_GunName->SetText(gun.ShowName);
     const Asset<Sprite> picture = MediumManager::Instance().GetGunSprite(gun.GunName);
-    if (image_Weapon && picture) image_Weapon->SetSprite(picture);
+    if (image_Weapon && picture) {
+        image_Weapon->SetSprite(picture);
+        image_Weapon->SetColor(kWhite);
+    }
     const PlayerData& player = SaveData::Instance().PlayerData.value();
     const auto& owned = SaveData::Instance().SaveGunDataDic;
     const SaveGunData* saved = owned ? owned->Find(gun.ID) : nullptr;

@@ -305,7 +305,10 @@ void UIMainContentPanel::ShowSelectWeaponInfo(int slot) {
     ShowHeat(saved->Wastage, hotAttack[slot], arrows[slot], coldColor, hotColor);
     const Asset<Sprite> picture = MediumManager::Instance().GetGunSprite(gun->GunName);
     // Until the gun has a picture the slot keeps the template's.
-    if (weaponImages[slot] && picture) weaponImages[slot]->SetSprite(picture);
+    if (weaponImages[slot] && picture) {
+        weaponImages[slot]->SetSprite(picture);
+        weaponImages[slot]->SetColor(kWhite);
+    }
 }
 
 void UIMainContentPanel::SetSelectWeaponPanelActive(bool open, int slot) {
