@@ -89,8 +89,7 @@ void PlayerModelCtrl::OnEnable() {
 void PlayerModelCtrl::OnDisable() {
     EventCenter::RemoveListener(EventTypeEnum::PlayerModelChangeMainWeapon,
                                 CallBack<GunData>::Of<&PlayerModelCtrl::ChangeMainWeapon>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::PlayerRotate,
-                                CallBack<Vec3>::Of<&PlayerModelCtrl::PlayerRotate>(*this));
+    EventCenter::RemoveListener(EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&PlayerModelCtrl::PlayerRotate>(*this));
     EventCenter::RemoveListener(EventTypeEnum::MainSceneLightOpenOrClose,
                                 CallBack<bool>::Of<&PlayerModelCtrl::OpenCloseLight>(*this));
     EventCenter::RemoveListener(EventTypeEnum::ChangeMainSceneMode,
@@ -141,9 +140,7 @@ void PlayerModelCtrl::ChangeMainWeapon(GunData gun) {
     if (_thisAnim) _thisAnim->SetFloat(kStateParameter, static_cast<float>(_playerAnimState));
 }
 
-void PlayerModelCtrl::PlayerRotate(Vec3 angles) {
-    Owner().SetLocalRotation(Owner().LocalRotation() * Euler(angles));
-}
+void PlayerModelCtrl::PlayerRotate(Vec3 angles) { Owner().SetLocalRotation(Owner().LocalRotation() * Euler(angles)); }
 
 void PlayerModelCtrl::ChangeSceneModel(GameEnum mode) {
     if (mode == GameEnum::MULTIPLAY_MODE) mode = GameEnum::ZOMBIE_MODE;

@@ -201,8 +201,7 @@ void UIMainContentPanel::BindButtons() {
     bind(btn_SignIn, UIPanelType::UISignInPanel, push(UIPanelType::UISignInPanel));
     bind(btn_Rotate, UIPanelType::UIRotatePanel, push(UIPanelType::UIRotatePanel));
     bind(btn_Permit, UIPanelType::UILevelPermitPanel, push(UIPanelType::UILevelPermitPanel));
-    bind(btn_Stage, UIPanelType::UIStagePanel,
-         [this] { OpenLobby(UIPanelType::UIStagePanel, GameEnum::SINGLE_MODE); });
+    bind(btn_Stage, UIPanelType::UIStagePanel, [this] { OpenLobby(UIPanelType::UIStagePanel, GameEnum::SINGLE_MODE); });
     bind(btn_Match, UIPanelType::UIMatchPanel, [this] {
         if (save->PlayerData.value().PlayerLevel <= 0) {
             AudioManager::Instance().PlaySound(AudioType::wrong);
@@ -241,7 +240,8 @@ void UIMainContentPanel::MakePropRows() {
     }
     for (int i = 0; i < kPropRows; ++i) {
         const Ref<Object> label = propItems[i]->FindBelow("Label");
-        if (const Ref<mTextAdd> text = label ? label->Get<mTextAdd>() : nullptr) text->SetValue(kPropRowsShown[i].textId, "");
+        if (const Ref<mTextAdd> text = label ? label->Get<mTextAdd>() : nullptr)
+            text->SetValue(kPropRowsShown[i].textId, "");
     }
 }
 
@@ -398,7 +398,8 @@ void UIMainContentPanel::OnDrag(const Pointer& pointer) {
 void UIMainContentPanel::Update() {
     if (!Input::WasPressed(Key::Alpha1)) return;
     const int main = save->PlayerData.value().MainWeapon;
-    if (SaveGunData* gun = save->SaveGunDataDic ? save->SaveGunDataDic->Find(main) : nullptr) gun->Wastage = kDebugWastage;
+    if (SaveGunData* gun = save->SaveGunDataDic ? save->SaveGunDataDic->Find(main) : nullptr)
+        gun->Wastage = kDebugWastage;
 }
 
 }  // namespace qm

@@ -169,8 +169,7 @@ void UIMainPanel::OnDestroy() {
     EventCenter::RemoveListener(EventTypeEnum::SetPlayerAvatar, CallBack<int>::Of<&UIMainPanel::SetAvatar>(*this));
     EventCenter::RemoveListener(EventTypeEnum::SetPlayerFlag, CallBack<int>::Of<&UIMainPanel::SetFlag>(*this));
     EventCenter::RemoveListener(EventTypeEnum::FreshPlayerName, CallBack<>::Of<&UIMainPanel::FreshName>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshPlayerPower,
-                                CallBack<>::Of<&UIMainPanel::FreshPlayerPower>(*this));
+    EventCenter::RemoveListener(EventTypeEnum::FreshPlayerPower, CallBack<>::Of<&UIMainPanel::FreshPlayerPower>(*this));
     EventCenter::RemoveListener(EventTypeEnum::OpenOtherPanel,
                                 CallBack<UIPanelType>::Of<&UIMainPanel::OpenOtherPanel>(*this));
     EventCenter::RemoveListener(EventTypeEnum::OpenOtherPanel,

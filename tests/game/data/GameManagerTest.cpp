@@ -3,10 +3,10 @@
 #include "engine/render/Renderer.h"
 #include "game/data/GameManager.h"
 #include "game/data/SaveData.h"
+#include "game/data/SaveMigration.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/TipPanels.h"
 #include "game/framework/UIManager.h"
-#include "game/data/SaveMigration.h"
 #include "game/menu/AddMoneyTween.h"
 #include "game/menu/UIMainPanel.h"
 #include "support/WorldTest.h"
@@ -56,7 +56,8 @@ protected:
     GameState() {
         TipProbe::shown.clear();
         files.Write("Game.project.yaml", "scenes: [Start, 界面, LoadingScene, Battle]\nlayers: [Default, UI]");
-        for (const char* scene : {"Start", "界面", "LoadingScene"}) files.Write(Format("Scenes/{}.yaml", scene), kMenuScene);
+        for (const char* scene : {"Start", "界面", "LoadingScene"})
+            files.Write(Format("Scenes/{}.yaml", scene), kMenuScene);
         // No menu frame there: its home tab would make the mode a zombie stage.
         files.Write("Scenes/Battle.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
         for (const char* tip : {"TipsPanel", "PowerTipsPanel", "LightTipsPanel"}) {
