@@ -84,7 +84,9 @@ void UILevelRewardPanel::InitSet() {
         case LevelGiftEnum::SKILL:
             if (const SkillData* skill = FindRow(hub.GetSkillDatas(), gift.GiftID)) ShowSkill(*skill);
             break;
-        case LevelGiftEnum::BOX: ShowBox(gift.GiftID); break;
+        case LevelGiftEnum::BOX:
+            ShowBox(gift.GiftID);
+            break;
     }
 }
 
@@ -105,7 +107,8 @@ void UILevelRewardPanel::ShowGun(const GunData& gun) {
     if (_tipsText) _tipsText->SetText(MediumManager::Instance().GetLocalText("1066"));
     if (_weaponImg)
         if (const Ref<Image> picture = _weaponImg->GetBelow<Image>())
-            if (const Asset<Sprite> icon = MediumManager::Instance().GetGunSprite(gun.GunName)) picture->SetSprite(icon);
+            if (const Asset<Sprite> icon = MediumManager::Instance().GetGunSprite(gun.GunName))
+                picture->SetSprite(icon);
     if (_weaponName) {
         _weaponName->SetText(gun.ShowName);
         Show(_weaponName->Owner().Parent(), true);
@@ -141,7 +144,8 @@ void UILevelRewardPanel::ShowBox(int level) {
     if (_skillImg) _skillImg->Owner().SetActive(false);
     if (_boxImg) {
         _boxImg->Owner().SetActive(true);
-        if (const Asset<Sprite> box = MediumManager::Instance().GetUISprite(SpriteAtlasEnum::OtherAtlas, Format("Box{}", level)))
+        if (const Asset<Sprite> box =
+                MediumManager::Instance().GetUISprite(SpriteAtlasEnum::OtherAtlas, Format("Box{}", level)))
             _boxImg->SetSprite(box);
     }
     if (_tipsText) _tipsText->SetText(MediumManager::Instance().GetLocalText("1126"));
@@ -160,7 +164,8 @@ void UILevelRewardPanel::MakeRows(Vec2 at) {
     }
     Object& first = _propItemParent->Child(0);
     propItemList = {first.Get<NewPropItem>()};
-    for (int i = 1; i < kRows; ++i) propItemList.push_back(Duplicate(first, {.parent = _propItemParent}).Get<NewPropItem>());
+    for (int i = 1; i < kRows; ++i)
+        propItemList.push_back(Duplicate(first, {.parent = _propItemParent}).Get<NewPropItem>());
 }
 
 // Every close counts as receiving. The next owed gift comes before the box of this one opens over it.
