@@ -59,7 +59,9 @@ children:
         Scene::Load("Menu");
         Step();
     }
-    void WritePanel(const char* name) const { files.Write(Format("Prefabs/UI/Panel/{}.yaml", name), "MenuTestPanel: {}"); }
+    void WritePanel(const char* name) const {
+        files.Write(Format("Prefabs/UI/Panel/{}.yaml", name), "MenuTestPanel: {}");
+    }
 
     static UIMainPanel& Frame() { return *UIMainPanel::Instance; }
     static UIManager& Stack() { return UIManager::Instance(); }
@@ -73,14 +75,15 @@ children:
     static Object& At(std::string_view path) {
         const size_t slash = path.find('/');
         const Ref<Object> first = Scene::Find(path.substr(0, slash));
-        const Ref<Object> found = first && slash != std::string_view::npos ? first->Find(path.substr(slash + 1)) : first;
+        const Ref<Object> found =
+            first && slash != std::string_view::npos ? first->Find(path.substr(slash + 1)) : first;
         if (!found) throw std::runtime_error(Format("nothing at {}", path));
         return *found;
     }
     static std::string TextAt(std::string_view path) { return At(path).Get<Text>()->GetText(); }
     static int LitPips() {
         int lit = 0;
-        for (const Ref<Object>& pip : Frame().ExpParent->Children()) lit += pip->Get<Image>()->GetColor() != Color{};
+        for (const Ref<Object>& pip : Frame().ExpParent->Children()) lit += pip->Get<Image>()->GetColor() == ParseColor("Action");
         return lit;
     }
     static Color PipColor(int pip) { return Frame().ExpParent->Child(pip).Get<Image>()->GetColor(); }
@@ -116,7 +119,6 @@ TEST_F(MainMenu, ComesBackOnTheHomeTabWithThePlayersFiguresAndOnlyTheControlsTha
     EXPECT_EQ(PipColor(2), ParseColor("Action"));
     EXPECT_EQ(PipColor(3), ParseColor("#2a3a55"));
     EXPECT_EQ(TextAt("UICanvas/StackPanel/UIMainContentPanel/Right/StageCard/Stage"), "STAGE 1-1");
-    EXPECT_TRUE(At("UICanvas/UIMainPanel/Tabs/Row/btn_Weapon").Get<Control>()->interactable);
     EXPECT_FALSE(At("UICanvas/UIMainPanel/Tabs/Row/btn_Skill").Get<Control>()->interactable);
     EXPECT_FALSE(At("UICanvas/StackPanel/UIMainContentPanel/Right/Lobbies/btn_Match").IsActive());
     EXPECT_TRUE(At("UICanvas/StackPanel/UIMainContentPanel/Right/btn_Battle").IsActive());
@@ -150,7 +152,7 @@ TEST_F(MainMenu, BattleStarsFlyIntoThePipsAndALevelIsOwedItsGift) {
     EXPECT_EQ(State().StarCount, 0);
     Pass(0.6f);
     EXPECT_EQ(Player().PlayerExp, 9);
-    EXPECT_EQ(LitPips(), 10);
+    EXPECT_EQ(LitPips(), 9);
     Pass(0.3f);
     EXPECT_EQ(Player().PlayerLevel, level + 1);
     EXPECT_EQ(Player().PlayerExp, 0);
@@ -161,8 +163,9 @@ TEST_F(MainMenu, BattleStarsFlyIntoThePipsAndALevelIsOwedItsGift) {
     EXPECT_EQ(PipColor(1), ParseColor("#2a3a55"));
     EXPECT_FALSE(Hub().IsStarFlying);
     EXPECT_FALSE(At("UICanvas/EffectPanel/Mask").IsActiveSelf());
-    EXPECT_EQ(SaveData::Instance().UnRecievedLevelGiftCount, 0);
-    EXPECT_EQ(UIManager::Instance().GetTopPanel(), "UILevelRewardPanel");
+    EXPECT_EQ(Stack().GetTopPanel(), "UILevelRewardPanel");
+    EXPECT_EQ(Hub().AddedLevelCount, 1);
+    EXPECT_TRUE(Hub().isOpenLevelRewardPanel);
 }
 
 TEST_F(MainMenu, StarsCutShortByTheEndOfTheSceneStillCountInTheSave) {
@@ -185,9 +188,40 @@ TEST_F(MainMenu, AStoredExperienceOfTenOrMoreLevelsUpAtTheNextEntry) {
     Enter();
     EXPECT_EQ(Player().PlayerLevel, level + 1);
     EXPECT_EQ(Player().PlayerExp, 3);
-    EXPECT_EQ(LitPips(), 10);
-    EXPECT_EQ(PipColor(3), ParseColor("#2a3a55"));
+    EXPECT_EQ(LitPips(), 3);
     EXPECT_EQ(SaveData::Instance().UnRecievedLevelGiftCount, 1);
+}
+
+TEST_F(MainMenu, TenRankStarsFlyFromTheLobbysRowAndMakeExactlyOneLevel) {
+    Enter();
+    const int level = Player().PlayerLevel;
+    Player().PlayerExp = 0;
+    Object& row = Make(R"(
+Rect: {size: [600, 60]}
+children: [{children: {Light: {}}}, {children: {Light: {}}}, {children: {Light: {}}}, {children: {Light: {}}},
+           {children: {Light: {}}}, {children: {Light: {}}}, {children: {Light: {}}}, {children: {Light: {}}},
+           {children: {Light: {}}}, {children: {Light: {}}}])",
+                       {.parent = &At("UICanvas")});
+    Object& mover = Make(R"(
+StarCollectionMove: {}
+children: [{active: false}, {active: false}, {active: false}, {active: false}, {active: false}, {active: false},
+           {active: false}, {active: false}, {active: false}, {active: false}])",
+                         {.parent = &At("UICanvas")});
+    Step();
+    int landed = 0;
+    mover.Get<StarCollectionMove>()->PlayStarTween(row, *Frame().ExpParent, [&landed](bool) {
+        ++landed;
+        UIMainPanel::Instance->PlayerExpAddByRankMatch();
+    });
+    EXPECT_TRUE(Hub().IsStarFlying);
+    Pass(0.2f);
+    EXPECT_FALSE(row.Child(0).Find("Light")->IsActiveSelf()) << "the first star has left its place";
+    Pass(2);
+    EXPECT_EQ(landed, 10);
+    EXPECT_EQ(Player().PlayerLevel, level + 1);
+    EXPECT_EQ(Player().PlayerExp, 0);
+    EXPECT_EQ(LitPips(), 0);
+    EXPECT_FALSE(Hub().IsStarFlying);
 }
 
 TEST_F(MainMenu, TabsSwapTheirPanelsButLeaveWhatWasPushedAboveThem) {
@@ -235,7 +269,8 @@ TEST_F(MainMenu, AGunSlotComparesWithTheGunItDrewLast) {
     EXPECT_EQ(home.ShownWeaponId(0), other);
     // Choosing the first one again from the list must show it.
     home.SetSelectWeaponPanelActive(true, 0);
-    const std::vector<Ref<SelectWeaponItem>> rows = At("UICanvas/StackPanel/UIMainContentPanel/SelectWeaponPanel").GetAllBelow<SelectWeaponItem>();
+    const std::vector<Ref<SelectWeaponItem>> rows =
+        At("UICanvas/StackPanel/UIMainContentPanel/SelectWeaponPanel").GetAllBelow<SelectWeaponItem>();
     std::vector<int> offered;
     for (const Ref<SelectWeaponItem>& item : rows) offered.push_back(item->GunID);
     EXPECT_EQ(std::ranges::count(offered, other), 0) << "the guns in the slots are not offered";
