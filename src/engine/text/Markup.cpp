@@ -1,7 +1,10 @@
 #include "engine/text/Markup.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cctype>
+#include <string>
 
 namespace qm {
 namespace {
@@ -39,8 +42,12 @@ public:
     std::optional<Color> GetColor() const { return colors.empty() ? std::nullopt : std::optional(colors.back()); }
 
 private:
-    bool Apply(std::string_view tag) {
+    // Tag names in any case, as "<Color=#25FF00>"; a colour's name keeps its own.
+    bool Apply(std::string_view given) {
         constexpr std::string_view kColor = "color=";
+        std::string lowered(given.substr(0, std::min(given.size(), kColor.size())));
+        for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        const std::string tag = lowered + std::string(given.substr(lowered.size()));
         if (tag == "b") {
             ++boldDepth;
         } else if (tag == "/b" && IsBold()) {

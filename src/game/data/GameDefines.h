@@ -13,6 +13,8 @@ public:
     static constexpr char AUDIO_DIRECTORY[] = "Audio/";
     static constexpr char PREFAB_DIRECTORY_UI[] = "Prefabs/UI/";
     static constexpr char PREFAB_DIRECTORY_3DWEAPON[] = "Prefabs/3DWeapon/";
+    /// A gun's preview with its own camera, by `GunName`; the folder above holds the guns that the player carries.
+    static constexpr char PREFAB_DIRECTORY_GUNPREVIEW[] = "Prefabs/GunPreview/";
     static constexpr char PREFAB_DIRECTORY_TATTO[] = "Prefabs/UI/Tatto/";
     static constexpr char PREFAB_DIRECTORY_AVATAR[] = "Prefabs/UI/Avatar/";
     static constexpr char PREFAB_DIRECTORY_COUNTRY[] = "Prefabs/UI/Country/";

@@ -18,6 +18,8 @@
 
 namespace qm {
 
+class WeaponItem;
+
 /// The ten atlases, in the order in which they are loaded.
 enum class SpriteAtlasEnum {
     CountryAtlas,
@@ -193,6 +195,9 @@ public:
     bool isFirstCollectChickenEquip = false;
     DateTime LastEnterTime;
     bool IsLoadFinished = false;
+    /// The gun card of the main weapon, and the card whose icon the next snapshot of its gun replaces.
+    Ref<WeaponItem> SelectWeaponItem;
+    Ref<WeaponItem> ClearWeaponItem;
 
 protected:
     void Awake() override;

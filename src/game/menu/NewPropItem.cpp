@@ -23,10 +23,14 @@ std::string Capitals(std::string name, std::size_t letters) {
 
 float Share(const GunPropValue& value, const GunPropValue& max, PropEnum prop) {
     switch (prop) {
-        case PropEnum::Firepower: return value.firepower / max.firepower;
-        case PropEnum::Ammunition: return static_cast<float>(value.ammunition) / static_cast<float>(max.ammunition);
-        case PropEnum::CriticalStrike: return value.criticalStrike / max.criticalStrike;
-        default: return value.accuracy / max.accuracy;
+        case PropEnum::Firepower:
+            return value.firepower / max.firepower;
+        case PropEnum::Ammunition:
+            return static_cast<float>(value.ammunition) / static_cast<float>(max.ammunition);
+        case PropEnum::CriticalStrike:
+            return value.criticalStrike / max.criticalStrike;
+        default:
+            return value.accuracy / max.accuracy;
     }
 }
 
@@ -64,11 +68,20 @@ void NewPropItem::Init(int skillID, SkillPropEnum prop) {
     const SkillPropValue value = MediumManager::Instance().GetSkillPropValueByID(skillID);
     float shown = 0;
     switch (prop) {
-        case SkillPropEnum::Damage: shown = value.damage; break;
-        case SkillPropEnum::CD: shown = value.cd; break;
-        case SkillPropEnum::Duration: shown = value.duration; break;
-        case SkillPropEnum::Range: shown = value.range; break;
-        default: throw std::out_of_range("SkillPropEnum");
+        case SkillPropEnum::Damage:
+            shown = value.damage;
+            break;
+        case SkillPropEnum::CD:
+            shown = value.cd;
+            break;
+        case SkillPropEnum::Duration:
+            shown = value.duration;
+            break;
+        case SkillPropEnum::Range:
+            shown = value.range;
+            break;
+        default:
+            throw std::out_of_range("SkillPropEnum");
     }
     if (_valueText) _valueText->SetNumber(static_cast<int>(std::nearbyint(shown)));
 }
@@ -95,8 +108,10 @@ void NewPropItem::Init(const GunData& gun, PropEnum prop) {
             share = gun.Accuracy / kTableOther;
             text = Format("{}", gun.Accuracy);
             break;
-        case PropEnum::None: return;
-        default: throw std::out_of_range("PropEnum");
+        case PropEnum::None:
+            return;
+        default:
+            throw std::out_of_range("PropEnum");
     }
     if (PercentSlider) PercentSlider->SetValue(share);
     if (_valueText) _valueText->SetText(text);

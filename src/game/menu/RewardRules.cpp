@@ -20,11 +20,16 @@ T& OrEmpty(std::optional<T>& list) {
 
 BoxContents BoxOf(int level, RandomSource& random) {
     switch (level) {
-        case 1: return {random.Range(3, 6), 100};
-        case 2: return {10, 1000};
-        case 3: return {random.Range(4, 6), 1};
-        case 4: return {10, 1};
-        default: return {};
+        case 1:
+            return {random.Range(3, 6), 100};
+        case 2:
+            return {10, 1000};
+        case 3:
+            return {random.Range(4, 6), 1};
+        case 4:
+            return {10, 1};
+        default:
+            return {};
     }
 }
 
@@ -37,7 +42,9 @@ CardEnum BoxItemKind(int level, float draw) {
 
 void Tally::Add(const RewardCardItem& card) {
     switch (card.Type) {
-        case CardEnum::TATTO: tattoos.push_back(card.TottaID); break;
+        case CardEnum::TATTO:
+            tattoos.push_back(card.TottaID);
+            break;
         case CardEnum::EQUIP:
             if (card.EquipData) equipment.push_back(*card.EquipData);
             break;
@@ -50,7 +57,8 @@ void Tally::Add(const RewardCardItem& card) {
         case CardEnum::WEAPONEQUIP:
             if (card.WeaponEquipData) parts.push_back(*card.WeaponEquipData);
             break;
-        default: throw std::out_of_range("the reward panel takes no money or gold cards");
+        default:
+            throw std::out_of_range("the reward panel takes no money or gold cards");
     }
 }
 
@@ -117,7 +125,8 @@ bool GrantGift(const LevelGiftData& gift, SaveData& save) {
                 save.PlayerData->PlayerSelectSkill.push_back(gift.GiftID);
             return false;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

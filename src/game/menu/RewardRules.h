@@ -38,8 +38,8 @@ struct Tally {
     std::vector<EquipData> equipment;
     std::vector<int> tattoos;
 };
-/// Writes a batch into the save. Cards of a gun or skill that the save does not hold are left out, and the rest granted;
-/// the number left out.
+/// Writes a batch into the save. Cards of a gun or skill that the save does not hold are left out, and the rest
+/// granted; the number left out.
 int Grant(const Tally& tally, SaveData& save);
 
 /// The first batch of a list is taken out of it, so that a list longer than a batch waits for the next showing.

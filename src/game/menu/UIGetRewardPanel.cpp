@@ -9,6 +9,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiTweens.h"
+#include "game/armory/PaintItem.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameObjectPool.h"
@@ -120,29 +121,46 @@ void CardItem::Init(CardEnum cardKind, int tattooId) {
         _name->SetText(Format("Tatto{}", tattooId));
         _name->SetColor(kBlack);
     }
-    ShowObject(_paintItem, true);
+    if (_paintItem) {
+        _paintItem->Owner().SetActive(true);
+        if (!_paintItem->IsInitialised()) _paintItem->Init();
+        _paintItem->Fresh(Format("Tatto{}", tattooId), 0, true);
+    }
     TweenScale(&Owner(), 1, kPopSeconds);
 }
 
 void CardItem::Show(const RewardCardItem& card) {
     switch (card.Type) {
-        case CardEnum::WEAPON: Init(card.Type, card.Count, card.GunData.value()); break;
-        case CardEnum::SKILL: Init(card.Type, card.Count, card.SkillData.value()); break;
-        case CardEnum::EQUIP: Init(card.Type, card.Count, card.EquipData.value()); break;
-        case CardEnum::WEAPONEQUIP: Init(card.Type, card.Count, card.WeaponEquipData.value()); break;
-        case CardEnum::TATTO: Init(card.Type, card.TottaID); break;
-        default: throw std::out_of_range("the reward panel takes no money or gold cards");
+        case CardEnum::WEAPON:
+            Init(card.Type, card.Count, card.GunData.value());
+            break;
+        case CardEnum::SKILL:
+            Init(card.Type, card.Count, card.SkillData.value());
+            break;
+        case CardEnum::EQUIP:
+            Init(card.Type, card.Count, card.EquipData.value());
+            break;
+        case CardEnum::WEAPONEQUIP:
+            Init(card.Type, card.Count, card.WeaponEquipData.value());
+            break;
+        case CardEnum::TATTO:
+            Init(card.Type, card.TottaID);
+            break;
+        default:
+            throw std::out_of_range("the reward panel takes no money or gold cards");
     }
 }
 
 std::string CardItem::StatLine(const WeaponEquipData& record) {
     switch (record.WeaponEquipEnum) {
-        case WeaponEquipEnum::Bullet: return TwoLetters(EnumName(PropEnum::Firepower)) + ":" + Number(record.Damage) + "%";
+        case WeaponEquipEnum::Bullet:
+            return TwoLetters(EnumName(PropEnum::Firepower)) + ":" + Number(record.Damage) + "%";
         case WeaponEquipEnum::Clip:
             return TwoLetters(EnumName(PropEnum::Ammunition)) + ":" + std::to_string(record.Bullet) + "%";
         case WeaponEquipEnum::Barrel:
             return TwoLetters(EnumName(PropEnum::CriticalStrike)) + ":" + Number(record.Critc) + "%";
-        default: return TwoLetters(EnumName(PropEnum::Accuracy)) + ":" + Number(record.Accurate) + "%";
+        default:
+            return TwoLetters(EnumName(PropEnum::Accuracy)) + ":" + Number(record.Accurate) + "%";
     }
 }
 
@@ -152,17 +170,22 @@ std::string CardItem::StatLine(const EquipData& record) {
     };
     switch (record.EquipEnum) {
         case EquipEnum::Helmet:
-        case EquipEnum::Glass: return line(PlayerPropEnum::DEFENSE, record.Defence);
-        case EquipEnum::Shoe: return line(PlayerPropEnum::AGILE, record.MoveSpeed);
+        case EquipEnum::Glass:
+            return line(PlayerPropEnum::DEFENSE, record.Defence);
+        case EquipEnum::Shoe:
+            return line(PlayerPropEnum::AGILE, record.MoveSpeed);
         case EquipEnum::BodyArmor:
-        case EquipEnum::Medicine: return line(PlayerPropEnum::HEALTH, record.Health);
-        case EquipEnum::Glove: return line(PlayerPropEnum::DAMAGE, record.Damage);
-        default: return "";
+        case EquipEnum::Medicine:
+            return line(PlayerPropEnum::HEALTH, record.Health);
+        case EquipEnum::Glove:
+            return line(PlayerPropEnum::DAMAGE, record.Damage);
+        default:
+            return "";
     }
 }
 
 void CardItem::SetState() {
-    ShowObject(_paintItem, false);
+    if (_paintItem) _paintItem->Owner().SetActive(false);
     if (_icon) {
         _icon->Owner().SetActive(true);
         if (!_icon->GetSprite()) _icon->SetSprite(templateIcon);
@@ -170,7 +193,8 @@ void CardItem::SetState() {
     if (_count) _count->Owner().SetActive(true);
     if (_name) _name->SetColor(kWhite);
     const bool isCard = kind == CardEnum::WEAPON || kind == CardEnum::SKILL;
-    if (_bg) _bg->SetColor(kind == CardEnum::EQUIP ? _equipColor : kind == CardEnum::WEAPONEQUIP ? _partColor : _cardColor);
+    if (_bg)
+        _bg->SetColor(kind == CardEnum::EQUIP ? _equipColor : kind == CardEnum::WEAPONEQUIP ? _partColor : _cardColor);
     ShowObject(image_Card, isCard);
     const Ref<Rect> rect = _icon ? _icon->Owner().Get<Rect>() : nullptr;
     if (rect) {
@@ -182,7 +206,8 @@ void CardItem::SetState() {
         if (_count) _count->Owner().SetActive(false);
         if (rect) {
             rect->SetAnchoredPosition({0, kSingleIconY});
-            if (kind != CardEnum::WEAPON && rect->Height() > 0) rect->SetSize(rect->Size() * (kSingleIconHeight / rect->Height()));
+            if (kind != CardEnum::WEAPON && rect->Height() > 0)
+                rect->SetSize(rect->Size() * (kSingleIconHeight / rect->Height()));
         }
         if (part) ShowStatLine(StatLine(*part), part->Star);
         if (equip) ShowStatLine(StatLine(*equip), equip->Star);
@@ -214,7 +239,8 @@ void UIGetRewardPanel::Describe(Fields<UIGetRewardPanel>& fields) {
 
 void UIGetRewardPanel::Start() {
     if (btn_Close) UIEventListener::GET(*btn_Close).OnClick.Add(this, [this](Object&) { GetClick(); });
-    ownsStarOneSkill = std::ranges::any_of(Hub().GetAlreadyHasSkillDatas(), [](const SkillData& s) { return s.Star == 1; });
+    ownsStarOneSkill =
+        std::ranges::any_of(Hub().GetAlreadyHasSkillDatas(), [](const SkillData& s) { return s.Star == 1; });
 }
 
 void UIGetRewardPanel::OnEnter() {
@@ -314,7 +340,12 @@ Routine UIGetRewardPanel::WaitToOpenItem() {
     co_await Seconds(0.01f);
     ShowObject(Content, true);
     if (Content)
-        if (const Ref<GridLayout> grid = Content->Get<GridLayout>()) grid->SetEnabled(true);
+        if (const Ref<GridLayout> grid = Content->Get<GridLayout>()) {
+            // A short row stands in the middle: the grid is as wide as the cards it holds.
+            if (maxColumns == 0) maxColumns = std::max(grid->columns, 1);
+            grid->columns = std::clamp(ItemNum, 1, maxColumns);
+            grid->SetEnabled(true);
+        }
     if (form == Form::Box) co_await Seconds(0.2f);
     for (int i = 0; i < std::min(ItemNum, static_cast<int>(itemPoolList.size())); ++i) {
         if (!itemPoolList[static_cast<std::size_t>(i)]) continue;
@@ -339,19 +370,32 @@ void UIGetRewardPanel::CardOpen(int index) {
     switch (form) {
         case Form::Single:
             switch (hub.OpenCardType) {
-                case CardEnum::TATTO: card.Init(CardEnum::TATTO, hub.OpenTattoID); break;
-                case CardEnum::EQUIP: card.Init(CardEnum::EQUIP, hub.OpenEquipData.value()); break;
-                case CardEnum::WEAPON: card.Init(CardEnum::WEAPON, hub.OpenGunData.value(), CardNum); break;
-                case CardEnum::SKILL: card.Init(CardEnum::SKILL, hub.OpenSkillData.value(), CardNum); break;
-                case CardEnum::WEAPONEQUIP: card.Init(CardEnum::WEAPONEQUIP, hub.OpenWeaponEquipData.value()); break;
-                default: throw std::out_of_range("the reward panel takes no money or gold cards");
+                case CardEnum::TATTO:
+                    card.Init(CardEnum::TATTO, hub.OpenTattoID);
+                    break;
+                case CardEnum::EQUIP:
+                    card.Init(CardEnum::EQUIP, hub.OpenEquipData.value());
+                    break;
+                case CardEnum::WEAPON:
+                    card.Init(CardEnum::WEAPON, hub.OpenGunData.value(), CardNum);
+                    break;
+                case CardEnum::SKILL:
+                    card.Init(CardEnum::SKILL, hub.OpenSkillData.value(), CardNum);
+                    break;
+                case CardEnum::WEAPONEQUIP:
+                    card.Init(CardEnum::WEAPONEQUIP, hub.OpenWeaponEquipData.value());
+                    break;
+                default:
+                    throw std::out_of_range("the reward panel takes no money or gold cards");
             }
             break;
         case Form::List:
             card = hub.RewardCardList.at(static_cast<std::size_t>(index));
             if (card.Type != CardEnum::TATTO) CardNum = card.Count;
             break;
-        case Form::Box: card = BoxCard(index); break;
+        case Form::Box:
+            card = BoxCard(index);
+            break;
     }
     if (card.Type == CardEnum::TATTO) ShowTattoLight(true);
     tally.Add(card);
@@ -375,9 +419,14 @@ RewardCardItem UIGetRewardPanel::BoxCard(int index) {
     const bool high = BoxLevel == 4;
     const int increase = high ? 2 : 0;
     switch (rewards::BoxItemKind(BoxLevel, draw)) {
-        case CardEnum::WEAPONEQUIP: card.Init(CardEnum::WEAPONEQUIP, maker.GetAWeaponEquipData(nullptr, high, increase)); break;
-        case CardEnum::EQUIP: card.Init(CardEnum::EQUIP, maker.GetAEquipData(nullptr, high, increase)); break;
-        default: card.Init(CardEnum::TATTO, maker.GetARandomTattoCardID());
+        case CardEnum::WEAPONEQUIP:
+            card.Init(CardEnum::WEAPONEQUIP, maker.GetAWeaponEquipData(nullptr, high, increase));
+            break;
+        case CardEnum::EQUIP:
+            card.Init(CardEnum::EQUIP, maker.GetAEquipData(nullptr, high, increase));
+            break;
+        default:
+            card.Init(CardEnum::TATTO, maker.GetARandomTattoCardID());
     }
     return card;
 }
@@ -418,8 +467,9 @@ Routine UIGetRewardPanel::waitToClose() {
     if (skipped > 0) Log::Warning("奖励中有{}张未拥有的卡，已跳过", skipped);
     MediumManager& hub = Hub();
     if (form == Form::List)
-        hub.RewardCardList.erase(hub.RewardCardList.begin(),
-                                 hub.RewardCardList.begin() + std::min<std::ptrdiff_t>(listTaken, std::ssize(hub.RewardCardList)));
+        hub.RewardCardList.erase(
+            hub.RewardCardList.begin(),
+            hub.RewardCardList.begin() + std::min<std::ptrdiff_t>(listTaken, std::ssize(hub.RewardCardList)));
     if (Content)
         if (const Ref<GridLayout> grid = Content->Get<GridLayout>()) grid->SetEnabled(false);
     co_await Seconds(1);
@@ -458,7 +508,9 @@ Routine UIGetRewardPanel::FlyOff() {
         const Ref<CardItem> cell = itemPoolList[static_cast<std::size_t>(i)];
         if (!cell) continue;
         const CardEnum kind = cards[static_cast<std::size_t>(i)].Type;
-        const Ref<Object> anchor = kind == CardEnum::SKILL ? SkillObjPos : kind == CardEnum::EQUIP ? EquipObjPos : WeaponObjPos;
+        const Ref<Object> anchor = kind == CardEnum::SKILL   ? SkillObjPos
+                                   : kind == CardEnum::EQUIP ? EquipObjPos
+                                                             : WeaponObjPos;
         TweenScale(&cell->Owner(), 0, kShrinkSeconds).SetEase(Ease::OutQuart);
         if (afterParPool[static_cast<std::size_t>(i)]) afterParPool[static_cast<std::size_t>(i)]->SetActive(false);
         if (anchor) {

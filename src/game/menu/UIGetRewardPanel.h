@@ -14,6 +14,8 @@
 
 namespace qm {
 
+class PaintItem;
+
 /// One card of the reward panel.
 class CardItem : public Component {
 public:
@@ -43,7 +45,7 @@ private:
     Ref<Text> _count;
     Ref<Image> _icon;
     Ref<Object> image_Card;
-    Ref<Object> _paintItem;
+    Ref<PaintItem> _paintItem;
     Color _equipColor = kWhite;
     Color _partColor = kWhite;
     Color _cardColor = kWhite;
@@ -118,6 +120,8 @@ private:
     /// The list entries shown in this batch, taken out of the hub's list once granted.
     int listTaken = 0;
     bool ownsStarOneSkill = false;
+    /// The grid's columns as the template has them.
+    int maxColumns = 0;
     Ref<Object> _tattoLight;
     Tween exitTween;
 };

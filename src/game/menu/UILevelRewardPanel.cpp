@@ -1,9 +1,13 @@
 #include "game/menu/UILevelRewardPanel.h"
 
 #include "engine/core/Strings.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "game/armory/Weapon3DItem.h"
+#include "game/data/GameDefines.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
@@ -22,6 +26,7 @@ constexpr float kShowSeconds = 0.1f;
 constexpr int kRows = 4;
 const Vec2 kGunRowsAt{0, -190};
 const Vec2 kSkillRowsAt{105, -190};
+const Vec3 kPreviewAt{1000, 0, 0};  // out of the menu's view
 
 void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -46,6 +51,7 @@ void UILevelRewardPanel::Describe(Fields<UILevelRewardPanel>& fields) {
     fields.Add("_weaponImg", &UILevelRewardPanel::_weaponImg);
     fields.Add("_skillImg", &UILevelRewardPanel::_skillImg);
     fields.Add("_boxImg", &UILevelRewardPanel::_boxImg);
+    fields.Add("_weaponView", &UILevelRewardPanel::_weaponView);
 }
 
 void UILevelRewardPanel::Start() {
@@ -84,7 +90,9 @@ void UILevelRewardPanel::InitSet() {
         case LevelGiftEnum::SKILL:
             if (const SkillData* skill = FindRow(hub.GetSkillDatas(), gift.GiftID)) ShowSkill(*skill);
             break;
-        case LevelGiftEnum::BOX: ShowBox(gift.GiftID); break;
+        case LevelGiftEnum::BOX:
+            ShowBox(gift.GiftID);
+            break;
     }
 }
 
@@ -105,11 +113,13 @@ void UILevelRewardPanel::ShowGun(const GunData& gun) {
     if (_tipsText) _tipsText->SetText(MediumManager::Instance().GetLocalText("1066"));
     if (_weaponImg)
         if (const Ref<Image> picture = _weaponImg->GetBelow<Image>())
-            if (const Asset<Sprite> icon = MediumManager::Instance().GetGunSprite(gun.GunName)) picture->SetSprite(icon);
+            if (const Asset<Sprite> icon = MediumManager::Instance().GetGunSprite(gun.GunName))
+                picture->SetSprite(icon);
     if (_weaponName) {
         _weaponName->SetText(gun.ShowName);
         Show(_weaponName->Owner().Parent(), true);
     }
+    ShowPreview(gun);
     MakeRows(kGunRowsAt);
     for (int i = 0; i < static_cast<int>(propItemList.size()); ++i)
         if (propItemList[static_cast<std::size_t>(i)])
@@ -141,7 +151,8 @@ void UILevelRewardPanel::ShowBox(int level) {
     if (_skillImg) _skillImg->Owner().SetActive(false);
     if (_boxImg) {
         _boxImg->Owner().SetActive(true);
-        if (const Asset<Sprite> box = MediumManager::Instance().GetUISprite(SpriteAtlasEnum::OtherAtlas, Format("Box{}", level)))
+        if (const Asset<Sprite> box =
+                MediumManager::Instance().GetUISprite(SpriteAtlasEnum::OtherAtlas, Format("Box{}", level)))
             _boxImg->SetSprite(box);
     }
     if (_tipsText) _tipsText->SetText(MediumManager::Instance().GetLocalText("1126"));
@@ -160,11 +171,39 @@ void UILevelRewardPanel::MakeRows(Vec2 at) {
     }
     Object& first = _propItemParent->Child(0);
     propItemList = {first.Get<NewPropItem>()};
-    for (int i = 1; i < kRows; ++i) propItemList.push_back(Duplicate(first, {.parent = _propItemParent}).Get<NewPropItem>());
+    for (int i = 1; i < kRows; ++i)
+        propItemList.push_back(Duplicate(first, {.parent = _propItemParent}).Get<NewPropItem>());
+}
+
+// The snapshot also keeps the new gun's icon for the other panels.
+void UILevelRewardPanel::ShowPreview(const GunData& gun) {
+    DropPreview();
+    const auto source = Resources::Load<Template>(GameDefines::PREFAB_DIRECTORY_GUNPREVIEW + gun.GunName);
+    if (!source) return;
+    Object& model = Instantiate(source, {.position = kPreviewAt});
+    _weapon3DItem = &model.GetOrAdd<Weapon3DItem>();
+    _weapon3DItem->SetMat(nullptr);
+    _weapon3DItem->SaveCamereRenderTexture(gun.GunName, false);
+    if (!_weaponView) return;
+    _weaponView->texture = _weapon3DItem->Picture();
+    const bool live = static_cast<bool>(_weaponView->texture);
+    _weaponView->Owner().SetActive(live);
+    if (const Ref<Object> icon = _weaponImg ? _weaponImg->Find("Picture") : nullptr) icon->SetActive(!live);
+}
+
+void UILevelRewardPanel::DropPreview() {
+    if (!_weapon3DItem) return;
+    Object& model = _weapon3DItem->Owner();
+    model.SetActive(false);
+    model.Destroy();
+    _weapon3DItem = nullptr;
+    if (_weaponView) _weaponView->Owner().SetActive(false);
+    if (const Ref<Object> icon = _weaponImg ? _weaponImg->Find("Picture") : nullptr) icon->SetActive(true);
 }
 
 // Every close counts as receiving. The next owed gift comes before the box of this one opens over it.
 void UILevelRewardPanel::ClosePanel() {
+    if (_weapon3DItem) _weapon3DItem->Owner().SetActive(false);
     UIBase::ClosePanel();
     AudioManager::Instance().PlaySound(AudioType::click);
     MediumManager& hub = MediumManager::Instance();
@@ -180,6 +219,7 @@ void UILevelRewardPanel::ClosePanel() {
         hub.BoxLevel = _thisGiftData->GiftID;
         UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
     }
+    DropPreview();
     if (!more) hub.isOpenLevelRewardPanel = false;
 }
 

@@ -80,7 +80,7 @@ void MissionRewardItem::ShowState(bool ready, bool taken) {
 
 void MissionRewardItem::PlayAroundTween() {
     const std::tuple<Ref<Object>, Vec2, Tween*> glows[] = {{_aroundEffect, {kCorner, kCorner}, &_aroundTween},
-                                                          {_aroundEffect2, {-kCorner, -kCorner}, &_aroundTween2}};
+                                                           {_aroundEffect2, {-kCorner, -kCorner}, &_aroundTween2}};
     for (const auto& [glow, start, tween] : glows) {
         if (!glow) continue;
         glow->SetActive(true);
@@ -124,7 +124,8 @@ void MissionRewardItem::GetMissionReward() {
             state.ChangePlayerMoney(_count, 2);
             AudioManager::Instance().PlaySound(AudioType::money);
             break;
-        default: throw std::out_of_range("reward index");
+        default:
+            throw std::out_of_range("reward index");
     }
     MarkTaken();
     ShowState(false, true);

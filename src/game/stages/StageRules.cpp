@@ -63,10 +63,13 @@ std::string Result(const EventFacts& facts) { return facts.won ? std::to_string(
 
 int StarRewardAmount(int index, int ordinal) {
     switch (index) {
-        case 0: return 10 * (ordinal - 1) + 100;
+        case 0:
+            return 10 * (ordinal - 1) + 100;
         case 1:
-        case 2: return ordinal + 9;
-        default: throw std::out_of_range("star reward index");
+        case 2:
+            return ordinal + 9;
+        default:
+            throw std::out_of_range("star reward index");
     }
 }
 
@@ -112,13 +115,17 @@ int NextStreak(int streak, bool won) {
 
 std::vector<ResultRow> ResultRows(GameEnum mode, bool won, const RowFacts& facts) {
     switch (mode) {
-        case GameEnum::MULTIPLAY_MODE: return StreakRows(won, facts.streak);
+        case GameEnum::MULTIPLAY_MODE:
+            return StreakRows(won, facts.streak);
         case GameEnum::SURVIVAL_MODE:
         case GameEnum::DEATH_MODE:
         case GameEnum::SPDEFENCE_MODE:
-        case GameEnum::CHICKEN_MODE: return {};
-        case GameEnum::ZOMBIE_MODE: return HealthRows(won, facts);
-        default: return RoundRows(won, facts.roundCount);
+        case GameEnum::CHICKEN_MODE:
+            return {};
+        case GameEnum::ZOMBIE_MODE:
+            return HealthRows(won, facts);
+        default:
+            return RoundRows(won, facts.roundCount);
     }
 }
 
@@ -139,20 +146,26 @@ bool RowsShowWinBackground(GameEnum mode, bool won) {
 
 Purse RewardPurse(GameEnum mode, const RewardFacts& facts) {
     switch (mode) {
-        case GameEnum::ZOMBIE_MODE: return {facts.moneyRoll * facts.stars * (facts.won ? 10 : 1), 0};
+        case GameEnum::ZOMBIE_MODE:
+            return {facts.moneyRoll * facts.stars * (facts.won ? 10 : 1), 0};
         case GameEnum::MULTIPLAY_MODE:
             return {facts.playerKills * facts.rankLevel * 50 * (facts.mvp ? 2 : 1), 0};
-        case GameEnum::SURVIVAL_MODE: return {facts.endlessLevel * 50, facts.endlessLevel};
-        case GameEnum::DEATH_MODE: return {facts.streakKills * 100, facts.streakKills * 3};
-        case GameEnum::SPDEFENCE_MODE: return {facts.kills * 10, 0};
-        case GameEnum::MATCH_MODE: return {facts.won ? facts.matchLevel * facts.roundCount * 100 : 0, 0};
+        case GameEnum::SURVIVAL_MODE:
+            return {facts.endlessLevel * 50, facts.endlessLevel};
+        case GameEnum::DEATH_MODE:
+            return {facts.streakKills * 100, facts.streakKills * 3};
+        case GameEnum::SPDEFENCE_MODE:
+            return {facts.kills * 10, 0};
+        case GameEnum::MATCH_MODE:
+            return {facts.won ? facts.matchLevel * facts.roundCount * 100 : 0, 0};
         case GameEnum::CHICKEN_MODE: {
             const float share = facts.won ? 1.f : 0.1f;
-            const float money = share * static_cast<float>(facts.playerKills) * 100.f +
-                                static_cast<float>(facts.rankLevel) * 100.f;
+            const float money =
+                share * static_cast<float>(facts.playerKills) * 100.f + static_cast<float>(facts.rankLevel) * 100.f;
             return {RoundHalfEven(money), facts.won ? facts.playerKills : 0};
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -174,7 +187,8 @@ std::vector<CellPlan> RewardCells(GameEnum mode, const RewardFacts& facts, Rando
         case GameEnum::MULTIPLAY_MODE:
             if (!facts.won) return {};
             return {{CellDraw::GunOrSkill, facts.rankLevel * 10}, {CellDraw::PartOrEquip, 1}};
-        case GameEnum::SURVIVAL_MODE: return {{CellDraw::GunOrSkill, facts.endlessLevel}};
+        case GameEnum::SURVIVAL_MODE:
+            return {{CellDraw::GunOrSkill, facts.endlessLevel}};
         case GameEnum::SPDEFENCE_MODE:
             if (facts.kills <= 0) return {};
             return {{CellDraw::GunOrSkill, facts.kills * 5}};
@@ -184,7 +198,8 @@ std::vector<CellPlan> RewardCells(GameEnum mode, const RewardFacts& facts, Rando
             if (cards <= 0) return {};
             return {{CellDraw::GunOrSkill, cards}};
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -197,12 +212,17 @@ CardEnum PartOrEquip(float draw) { return draw < kPartShare ? CardEnum::WEAPONEQ
 
 ButtonShow ButtonsOf(GameEnum mode, bool won) {
     switch (mode) {
-        case GameEnum::SINGLE_MODE: return ButtonShow::None;
+        case GameEnum::SINGLE_MODE:
+            return ButtonShow::None;
         case GameEnum::SURVIVAL_MODE:
-        case GameEnum::DEATH_MODE: return ButtonShow::Survive;
-        case GameEnum::MATCH_MODE: return ButtonShow::Match;
-        case GameEnum::CHICKEN_MODE: return won ? ButtonShow::Survive : ButtonShow::Normal;
-        default: return ButtonShow::Normal;
+        case GameEnum::DEATH_MODE:
+            return ButtonShow::Survive;
+        case GameEnum::MATCH_MODE:
+            return ButtonShow::Match;
+        case GameEnum::CHICKEN_MODE:
+            return won ? ButtonShow::Survive : ButtonShow::Normal;
+        default:
+            return ButtonShow::Normal;
     }
 }
 
@@ -223,16 +243,19 @@ std::vector<ResultEvent> ResultEvents(GameEnum mode, const EventFacts& facts) {
             return {{"stage_end", "-2", "-2", result, "MULTIPLAY_MODE"},
                     {"match_end", std::to_string(facts.matchStartTimes), std::to_string(facts.matchStartTimes + 1),
                      result, "MULTIPLAY_MODE"}};
-        case GameEnum::DEATH_MODE: return {{"stage_end", "-10", "-10", "1", "DEATH_MODE"}};
+        case GameEnum::DEATH_MODE:
+            return {{"stage_end", "-10", "-10", "1", "DEATH_MODE"}};
         case GameEnum::SPDEFENCE_MODE:
             if (facts.teachLevel)
                 return {{"stage_end", "0.1", "0.1", result, "MULTIPLAY_MODE"},
                         {"match_end", "0.1", "0.1", result, "MULTIPLAY_MODE"}};
             return {{"stage_end", "-20", "-20", "1", "SPDEFENCE_MODE"}};
-        case GameEnum::SURVIVAL_MODE: return {{"stage_end", "-30", "-30", "1", "SURVIVAL_MODE"}};
+        case GameEnum::SURVIVAL_MODE:
+            return {{"stage_end", "-30", "-30", "1", "SURVIVAL_MODE"}};
         case GameEnum::CHICKEN_MODE:
             return {{"stage_end", "-100", "-100", facts.won ? "1" : "0", "CHICKEN_MODE"}};
-        default: return {};
+        default:
+            return {};
     }
 }
 

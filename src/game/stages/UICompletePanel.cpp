@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiTweens.h"
+#include "game/armory/PaintItem.h"
 #include "game/battle/BattleDataModel.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/InitGameManager.h"
@@ -69,25 +70,38 @@ void RewardItem::Describe(Fields<RewardItem>& fields) {
     fields.Add("_numText", &RewardItem::_numText);
     fields.Add("_card", &RewardItem::_card);
     fields.Add("_paintItem", &RewardItem::_paintItem);
+    fields.Add("_tattooFrame", &RewardItem::_tattooFrame);
+    fields.Add("_tattooColor", &RewardItem::_tattooColor);
 }
 
 void RewardItem::Init(CardEnum kind, int count, Ref<Object> effect, Ref<UICompletePanel> panel, float delay) {
     _cardEnum = kind;
     _count = count;
-    _effect = std::move(effect);
-    _uiPanel = std::move(panel);
+    _effect = effect;
+    _uiPanel = panel;
     _showDelay = delay;
     if (_rewardImg) _rewardImg->Owner().SetActive(true);
     Show(_card, true);
     if (_numText) _numText->Owner().SetActive(true);
-    Show(_paintItem, false);
+    if (_paintItem) _paintItem->Owner().SetActive(false);
     switch (kind) {
-        case CardEnum::WEAPON: GetWeaponReward(); break;
-        case CardEnum::SKILL: GetSkillReward(); break;
-        case CardEnum::EQUIP: GetEquipReward(); break;
-        case CardEnum::WEAPONEQUIP: GetWeaponEquipReward(); break;
-        case CardEnum::TATTO: GetTattoCard(); break;
-        default: throw std::out_of_range("cardEnum");
+        case CardEnum::WEAPON:
+            GetWeaponReward();
+            break;
+        case CardEnum::SKILL:
+            GetSkillReward();
+            break;
+        case CardEnum::EQUIP:
+            GetEquipReward();
+            break;
+        case CardEnum::WEAPONEQUIP:
+            GetWeaponEquipReward();
+            break;
+        case CardEnum::TATTO:
+            GetTattoCard();
+            break;
+        default:
+            throw std::out_of_range("cardEnum");
     }
     StartRoutine(ShowThisReward());
 }
@@ -95,12 +109,23 @@ void RewardItem::Init(CardEnum kind, int count, Ref<Object> effect, Ref<UIComple
 RewardCardItem RewardItem::Card() const {
     RewardCardItem card;
     switch (_cardEnum) {
-        case CardEnum::TATTO: card.Init(CardEnum::TATTO, _tID); break;
-        case CardEnum::EQUIP: card.Init(CardEnum::EQUIP, _rewardEquipData.value()); break;
-        case CardEnum::WEAPON: card.Init(CardEnum::WEAPON, _rewardGunData.value(), _count); break;
-        case CardEnum::SKILL: card.Init(CardEnum::SKILL, _rewardSkillData.value(), _count); break;
-        case CardEnum::WEAPONEQUIP: card.Init(CardEnum::WEAPONEQUIP, _rewardWeaponEquipData.value()); break;
-        default: throw std::out_of_range("cardEnum");
+        case CardEnum::TATTO:
+            card.Init(CardEnum::TATTO, _tID);
+            break;
+        case CardEnum::EQUIP:
+            card.Init(CardEnum::EQUIP, _rewardEquipData.value());
+            break;
+        case CardEnum::WEAPON:
+            card.Init(CardEnum::WEAPON, _rewardGunData.value(), _count);
+            break;
+        case CardEnum::SKILL:
+            card.Init(CardEnum::SKILL, _rewardSkillData.value(), _count);
+            break;
+        case CardEnum::WEAPONEQUIP:
+            card.Init(CardEnum::WEAPONEQUIP, _rewardWeaponEquipData.value());
+            break;
+        default:
+            throw std::out_of_range("cardEnum");
     }
     return card;
 }
@@ -140,9 +165,17 @@ void RewardItem::GetWeaponEquipReward() {
 void RewardItem::GetTattoCard() {
     _tID = GetRewardCommon::Instance().GetARandomTattoCardID();
     Show(_card, false);
+    if (const Ref<Image> frame = Owner().Get<Image>()) {
+        if (_tattooFrame) frame->SetSprite(_tattooFrame);
+        frame->SetColor(_tattooColor);
+    }
     if (_rewardImg) _rewardImg->Owner().SetActive(false);
     if (_numText) _numText->Owner().SetActive(false);
-    Show(_paintItem, true);
+    if (_paintItem) {
+        _paintItem->Owner().SetActive(true);
+        if (!_paintItem->IsInitialised()) _paintItem->Init();
+        _paintItem->Fresh(Format("Tatto{}", _tID), 0, true);
+    }
     if (_rewardName) {
         _rewardName->SetText(Format("TATTO{}", _tID));
         _rewardName->SetColor(kBlack);
@@ -155,7 +188,8 @@ void RewardItem::ShowIcon(const Asset<Sprite>& sprite, bool byParent) {
     const Ref<Rect> rect = _rewardImg->Owner().Get<Rect>();
     if (sprite && rect) {
         const Ref<Object> parent = _rewardImg->Owner().Parent();
-        const float reference = byParent && parent && parent->Get<Rect>() ? parent->Get<Rect>()->Width() : rect->Width();
+        const float reference =
+            byParent && parent && parent->Get<Rect>() ? parent->Get<Rect>()->Width() : rect->Width();
         _rewardImg->SetSprite(sprite);
         _rewardImg->SetNativeSize();
         const float longest = std::max(rect->Width(), rect->Height());
@@ -257,7 +291,9 @@ void UICompletePanel::Settle(GameEnum mode, bool won) {
             break;
         case GameEnum::SURVIVAL_MODE:
         case GameEnum::DEATH_MODE:
-        case GameEnum::SPDEFENCE_MODE: PlayLook(true, true, false); break;
+        case GameEnum::SPDEFENCE_MODE:
+            PlayLook(true, true, false);
+            break;
         case GameEnum::CHICKEN_MODE:
             PlayLook(won, false, false);
             if (!won && save.CollectEquipList) {
@@ -303,8 +339,8 @@ Routine UICompletePanel::ShowRows(GameEnum mode, bool won) {
     SaveData& save = Save();
     const bool tournament = mode == GameEnum::SINGLE_MODE || mode == GameEnum::MATCH_MODE;
     if (tournament)
-        save.FightEnemyAccurate = won ? std::max(0.f, save.FightEnemyAccurate - kAccuracyStep)
-                                      : save.FightEnemyAccurate + kAccuracyStep;
+        save.FightEnemyAccurate =
+            won ? std::max(0.f, save.FightEnemyAccurate - kAccuracyStep) : save.FightEnemyAccurate + kAccuracyStep;
     co_await Seconds(kRowsWait);
     GameManager& state = GameManager::Instance();
     const stages::RowFacts facts{.health = battleData ? battleData->PlayerHp() : 0,
@@ -423,7 +459,8 @@ void UICompletePanel::ShowRewards(GameEnum mode) {
     Show(_rewardParent, true);
     const auto raw = static_cast<int>(mode);
     if (raw < 0 || raw > static_cast<int>(GameEnum::CHICKEN_MODE)) throw std::out_of_range("GameEnum");
-    if (raw >= static_cast<int>(GameEnum::SURVIVAL_MODE) && raw != static_cast<int>(GameEnum::MATCH_MODE) && _rewardPanel) {
+    if (raw >= static_cast<int>(GameEnum::SURVIVAL_MODE) && raw != static_cast<int>(GameEnum::MATCH_MODE) &&
+        _rewardPanel) {
         const Vec3 at = _rewardPanel->LocalPosition();
         _rewardPanel->SetLocalPosition({at.x, 0, at.z});
     }

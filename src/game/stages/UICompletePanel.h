@@ -13,6 +13,7 @@
 namespace qm {
 
 class BattleDataModel;
+class PaintItem;
 class UICompletePanel;
 
 /// One reward cell: it draws its own reward of the kind it is given and pops in after a delay.
@@ -39,7 +40,7 @@ private:
     Ref<Image> _rewardImg;
     Ref<Text> _numText;
     Ref<Object> _card;
-    Ref<Object> _paintItem;
+    Ref<PaintItem> _paintItem;
     CardEnum _cardEnum = CardEnum::WEAPON;
     std::optional<GunData> _rewardGunData;
     std::optional<SkillData> _rewardSkillData;
@@ -50,6 +51,9 @@ private:
     Ref<Object> _effect;
     Ref<UICompletePanel> _uiPanel;
     float _showDelay = 0;
+    /// The cell's own frame behind a tattoo, whose name is written in black.
+    Asset<Sprite> _tattooFrame;
+    Color _tattooColor = kWhite;
 };
 
 class UICompletePanel : public UIBase {

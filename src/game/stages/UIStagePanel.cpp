@@ -128,8 +128,8 @@ void StageItem::Fresh(int index) {
         if (const Ref<MissionItem> item = hub.SelectMissionItem->Get<MissionItem>()) selectedMission = item->MissionID;
     }
     const SaveData& save = Save();
-    SetMissionText(stages::CellMission(_stageID, hub.SelectStageID, selectedMission, save.CurrentStage,
-                                       save.StageMission));
+    SetMissionText(
+        stages::CellMission(_stageID, hub.SelectStageID, selectedMission, save.CurrentStage, save.StageMission));
     Show(_lockImg, _stageID > save.CurrentStage);
 }
 
@@ -137,10 +137,9 @@ void StageItem::ShowStageNumber() {
     const std::vector<int> number = stages::StageDigits(_stageID);
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (!digits[i]) continue;
-        const Asset<Sprite> digit =
-            i < number.size()
-                ? MediumManager::Instance().GetUISprite(SpriteAtlasEnum::NumberAtlas, std::to_string(number[i]))
-                : Asset<Sprite>();
+        const Asset<Sprite> digit = i < number.size() ? MediumManager::Instance().GetUISprite(
+                                                            SpriteAtlasEnum::NumberAtlas, std::to_string(number[i]))
+                                                      : Asset<Sprite>();
         digits[i]->Owner().SetActive(static_cast<bool>(digit));
         if (digit) digits[i]->SetSprite(digit);
     }
@@ -188,7 +187,7 @@ void UIStagePanel::OnExit() {
 void UIStagePanel::Start() {
     if (!save) save = &SaveData::Instance();
     InitStageList();
-    if (_startBtn) UIEventListener::GET(*_startBtn).OnClick.Add(this, [this](Object&) { StartBtnClick(); });
+    if (_startBtn) UIEventListener::GET(*_startBtn).OnClick.Add(this, [](Object&) { StartBtnClick(); });
     if (_backBtn) UIEventListener::GET(*_backBtn).OnClick.Add(this, [this](Object&) { ClosePanel(); });
     EventCenter::AddListener(EventTypeEnum::FreshSelectStageList, CallBack<>::Of<&UIStagePanel::FreshStageList>(*this));
     EventCenter::AddListener(EventTypeEnum::FreshCurrentMissionInfo,
@@ -221,7 +220,8 @@ void UIStagePanel::InitStageList() {
         _stageLoopList->created.Add(this, [](Object& cell) {
             if (const Ref<StageItem> item = cell.Get<StageItem>()) item->Init();
         });
-        _stageLoopList->Show<StageItem>(this, stages::kStageCells, [](StageItem& cell, int index) { cell.Fresh(index); });
+        _stageLoopList->Show<StageItem>(this, stages::kStageCells,
+                                        [](StageItem& cell, int index) { cell.Fresh(index); });
     }
     StartRoutine(MoveToSelectStage());
     EventCenter::Broadcast(EventTypeEnum::ShowRatePanel);

@@ -69,7 +69,8 @@ public:
     void FreshStageList();
     void FreshMissionPanel();
     void FreshMissionInfo();
-    void StartBtnClick();
+    /// Starts the selected mission; it reads nothing of the panel, so the home tab starts a stage through it too.
+    static void StartBtnClick();
 
 private:
     void Start() override;

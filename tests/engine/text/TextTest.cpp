@@ -39,6 +39,9 @@ TEST(Text, TagsNestAndAnythingElseIsShown) {
         EXPECT_EQ(Lay(text).carets.size(), text.size() + 1) << text;
     }
     EXPECT_EQ(Lay("<b>", {.rich = false}).glyphs.size(), 3);
+    EXPECT_EQ(Lay("1<Color=#25FF00>+2</Color>").glyphs[1].color, Color::FromBytes(0x25, 0xff, 0x00))
+        << "tag names in any case";
+    EXPECT_EQ(Lay("<B>a</B>").glyphs.size(), 1);
 }
 
 TEST(Text, AlignsInItsBox) {

@@ -1,0 +1,407 @@
+#include "game/menu/UIMainContentPanel.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/data/GameManager.h"
+#include "game/data/MediumManager.h"
+#include "game/data/SaveData.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/UIEventListener.h"
+#include "game/framework/UIManager.h"
+#include "game/framework/mTextAdd.h"
+#include "game/menu/PlayerModelCtrl.h"
+#include "game/menu/UIMainPanel.h"
+#include "game/stages/UIStagePanel.h"
+
+namespace qm {
+
+QM_COMPONENT(UIMainContentPanel);
+
+namespace {
+
+constexpr float kPulseScale = 0.98f;
+constexpr float kPulseSeconds = 1;
+constexpr float kRefreshSeconds = 60;
+constexpr float kMaskSeconds = 0.2f;
+constexpr float kTurnPerPixel = -0.5f;  // degrees
+constexpr int kPropRows = 4;
+constexpr int kDebugWastage = 26;
+
+// Defence, health, agility, damage: the stat's text id and the top of its bar.
+struct PropRow {
+    const char* textId;
+    float barMax;
+};
+constexpr std::array<PropRow, kPropRows> kPropRowsShown{{{"1057", 90}, {"1127", 2500}, {"1128", 200}, {"1129", 2000}}};
+
+void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
+
+void SetShown(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+const GunData* GunOfId(const std::vector<GunData>& guns, int id) {
+    const auto found = std::ranges::find(guns, id, &GunData::ID);
+    return found == guns.end() ? nullptr : &*found;
+}
+
+bool IsOneDay(const DateTime& a, const DateTime& b) { return a.LocalDate() == b.LocalDate(); }
+
+float StatOf(const PlayerPropValue& value, int row) {
+    switch (row) {
+        case 0:
+            return value.defence;
+        case 1:
+            return value.health;
+        case 2:
+            return value.moveSpeed;
+        default:
+            return value.damage;
+    }
+}
+
+}  // namespace
+
+void UIMainContentPanel::Describe(Fields<UIMainContentPanel>& fields) {
+    fields.Add("btn_Start", &UIMainContentPanel::btn_Start);
+    fields.Add("btn_Battle", &UIMainContentPanel::btn_Battle);
+    fields.Add("btn_Charge", &UIMainContentPanel::btn_Charge);
+    fields.Add("btn_SignIn", &UIMainContentPanel::btn_SignIn);
+    fields.Add("btn_Rotate", &UIMainContentPanel::btn_Rotate);
+    fields.Add("btn_Rank", &UIMainContentPanel::btn_Rank);
+    fields.Add("btn_Task", &UIMainContentPanel::btn_Task);
+    fields.Add("btn_Permit", &UIMainContentPanel::btn_Permit);
+    fields.Add("btn_Stage", &UIMainContentPanel::btn_Stage);
+    fields.Add("btn_Match", &UIMainContentPanel::btn_Match);
+    fields.Add("btn_GoldTask", &UIMainContentPanel::btn_GoldTask);
+    fields.Add("btn_Shine", &UIMainContentPanel::btn_Shine);
+    fields.Add("btn_Boss", &UIMainContentPanel::btn_Boss);
+    fields.Add("weaponButtons", &UIMainContentPanel::weaponButtons);
+    fields.Add("weaponNames", &UIMainContentPanel::weaponNames);
+    fields.Add("weaponImages", &UIMainContentPanel::weaponImages);
+    fields.Add("arrows", &UIMainContentPanel::arrows);
+    fields.Add("hotAttack", &UIMainContentPanel::hotAttack);
+    fields.Add("InfoItem", &UIMainContentPanel::InfoItem);
+    fields.Add("InfoParent", &UIMainContentPanel::InfoParent);
+    fields.Add("SelectWeaponPanel", &UIMainContentPanel::SelectWeaponPanel);
+    fields.Add("SelectWeaponContent", &UIMainContentPanel::SelectWeaponContent);
+    fields.Add("SelectWeaponItem", &UIMainContentPanel::SelectWeaponItemTemplate);
+    fields.Add("btn_CloseSelectWeaponPanel", &UIMainContentPanel::btn_CloseSelectWeaponPanel);
+    fields.Add("_stageStarParent", &UIMainContentPanel::_stageStarParent);
+    fields.Add("_stageText", &UIMainContentPanel::_stageText);
+    fields.Add("_stageBGImg", &UIMainContentPanel::_stageBGImg);
+    fields.Add("_SignInRedDot", &UIMainContentPanel::_SignInRedDot);
+    fields.Add("_RotateRedDot", &UIMainContentPanel::_RotateRedDot);
+    fields.Add("weaponStore_redDot", &UIMainContentPanel::weaponStore_redDot);
+    fields.Add("_startMask", &UIMainContentPanel::_startMask);
+    fields.Add("Player", &UIMainContentPanel::Player);
+    fields.Add("coldColor", &UIMainContentPanel::coldColor);
+    fields.Add("hotColor", &UIMainContentPanel::hotColor);
+    fields.Add("propColors", &UIMainContentPanel::propColors);
+}
+
+void UIMainContentPanel::OnEnter() {
+    ShowInPlace();
+    Owner().SetLocalScale(YZero);
+    SetBgEffect(&Owner(), 1, 0, false);
+    if (!save) {
+        save = &SaveData::Instance();
+        _stageStarList.clear();
+        if (_stageStarParent) {
+            for (const Ref<Object>& slot : _stageStarParent->Children()) {
+                if (slot->ChildCount() > 0) _stageStarList.emplace_back(&slot->Child(0));
+            }
+        }
+        MediumManager& hub = MediumManager::Instance();
+        hub.SelectStageID = save->CurrentStage;
+        hub.SelectMissionID = save->StageMission;
+    }
+    // The first entry comes before the first start, which makes the rows: only those that exist are refreshed.
+    FreshPropRows();
+    FreshStageBtnInfo();
+    FreshRedDotsState();
+    StopRoutines();
+    StartRoutine(Refresh());
+}
+
+void UIMainContentPanel::OnExit() {
+    StopRoutines();
+    Owner().SetLocalScale(YZero);
+    HideAway();
+}
+
+void UIMainContentPanel::Start() {
+    // Pushed, the panel has taken the save on entry; made by other means it takes it now.
+    if (!save) save = &SaveData::Instance();
+    if (btn_Start) {
+        TweenScale(btn_Start, kPulseScale, kPulseSeconds).SetEase(Ease::Linear).SetLoops(kForever, LoopKind::Yoyo);
+    }
+    BindButtons();
+    Listen(true);
+    started = true;
+    SetShown(btn_Charge, !save->IsFirstChargeDone && btn_Charge && btn_Charge->IsActiveSelf());
+    SetShown(btn_SignIn, !save->IsSignInAllDone && btn_SignIn && btn_SignIn->IsActiveSelf());
+    if (btn_Match) _matchLockObj = btn_Match->Find("Lock");
+    if (save->PlayerData.value().PlayerLevel >= 0) SetShown(_matchLockObj, false);
+    FreshWeaponsShow();
+    MakePropRows();
+    FreshPropRows();
+}
+
+void UIMainContentPanel::OnDestroy() {
+    if (started) Listen(false);
+}
+
+void UIMainContentPanel::Listen(bool on) {
+    using C = UIMainContentPanel;
+    const auto change = [on](EventTypeEnum id, auto callBack) {
+        on ? EventCenter::AddListener(id, callBack) : EventCenter::RemoveListener(id, callBack);
+    };
+    change(EventTypeEnum::MainCloseSelectWeapon, CallBack<bool, int>::Of<&C::CloseSelectWeapon>(*this));
+    change(EventTypeEnum::FreshMainContentWeapon, CallBack<>::Of<&C::FreshWeaponsShow>(*this));
+    change(EventTypeEnum::FreshMainWeapon, CallBack<>::Of<&C::FreshMainWeapons>(*this));
+    change(EventTypeEnum::HideFirstChargeBtn, CallBack<>::Of<&C::HideFirstChargeBtn>(*this));
+    change(EventTypeEnum::HideSignInBtn, CallBack<>::Of<&C::HideSignInBtn>(*this));
+    change(EventTypeEnum::HideMatchLockObj, CallBack<>::Of<&C::HideMatchLockObj>(*this));
+    change(EventTypeEnum::FreshAllRedDot, CallBack<>::Of<&C::FreshRedDotsState>(*this));
+    change(EventTypeEnum::ShowStartBtnMask, CallBack<>::Of<&C::ShowStartBtnMask>(*this));
+}
+
+// Controls whose panel is not in the game yet, or whose press would do nothing, are hidden.
+void UIMainContentPanel::BindButtons() {
+    const auto bind = [this](const Ref<Object>& button, std::optional<UIPanelType> needs, std::function<void()> act) {
+        if (!button) return;
+        if (needs && !PanelExists(*needs)) {
+            button->SetActive(false);
+            return;
+        }
+        UIEventListener::GET(*button).OnClick.Add(this, [act = std::move(act)](Object&) { act(); });
+    };
+    const auto push = [](UIPanelType type) {
+        return [type] {
+            Click();
+            UIManager::Instance().PushPanel(type);
+        };
+    };
+    SetShown(btn_Start, false);  // the quick start comes with the rank match
+    SetShown(btn_Task, false);
+    SetShown(btn_Boss, false);
+    SetShown(btn_Rank, false);  // it repeats the battle pass
+    bind(btn_Battle, std::nullopt, [] { UIStagePanel::StartBtnClick(); });
+    bind(btn_Shine, UIPanelType::UIWeaponStore, [] {
+        EventCenter::Broadcast(EventTypeEnum::OpenOtherPanel, UIPanelType::UIWeaponStore);
+        Click();
+    });
+    bind(btn_Charge, UIPanelType::UIFirstChargePanel, push(UIPanelType::UIFirstChargePanel));
+    bind(btn_SignIn, UIPanelType::UISignInPanel, push(UIPanelType::UISignInPanel));
+    bind(btn_Rotate, UIPanelType::UIRotatePanel, push(UIPanelType::UIRotatePanel));
+    bind(btn_Permit, UIPanelType::UILevelPermitPanel, push(UIPanelType::UILevelPermitPanel));
+    bind(btn_Stage, UIPanelType::UIStagePanel, [this] { OpenLobby(UIPanelType::UIStagePanel, GameEnum::SINGLE_MODE); });
+    bind(btn_Match, UIPanelType::UIMatchPanel, [this] {
+        if (save->PlayerData.value().PlayerLevel <= 0) {
+            AudioManager::Instance().PlaySound(AudioType::wrong);
+            EventCenter::Broadcast(EventTypeEnum::ShowTips, "LEVEL 5 To UNLOCK");
+            return;
+        }
+        Click();
+        OpenLobby(UIPanelType::UIMatchPanel, GameEnum::MULTIPLAY_MODE);
+    });
+    bind(btn_GoldTask, UIPanelType::UIMissionPanel, [this] {
+        OpenLobby(UIPanelType::UIMissionPanel, GameEnum::ZOMBIE_MODE);
+        Click();
+    });
+    for (int slot = 0; slot < 2; ++slot) {
+        bind(weaponButtons[slot], std::nullopt, [this, slot] {
+            Click();
+            SetSelectWeaponPanelActive(true, slot);
+        });
+    }
+    bind(btn_CloseSelectWeaponPanel, std::nullopt, [this] {
+        Click();
+        SetSelectWeaponPanelActive(false, 0);
+    });
+}
+
+void UIMainContentPanel::OpenLobby(UIPanelType type, GameEnum mode) const {
+    EventCenter::Broadcast(EventTypeEnum::OpenOtherPanel, type);
+    EventCenter::Broadcast(EventTypeEnum::ChangeMainSceneMode, mode);
+}
+
+void UIMainContentPanel::MakePropRows() {
+    if (!InfoItem || !propItems.empty()) return;
+    propItems.push_back(InfoItem);
+    for (int i = 1; i < kPropRows; ++i) {
+        propItems.emplace_back(&Duplicate(*InfoItem, {.parent = InfoParent ? InfoParent : InfoItem->Parent()}));
+    }
+    for (int i = 0; i < kPropRows; ++i) {
+        const Ref<Object> label = propItems[i]->FindBelow("Label");
+        if (const Ref<mTextAdd> text = label ? label->Get<mTextAdd>() : nullptr)
+            text->SetValue(kPropRowsShown[i].textId, "");
+    }
+}
+
+void UIMainContentPanel::FreshPropRows() {
+    for (int i = 0; i < static_cast<int>(propItems.size()); ++i) {
+        if (propItems[i]) SetPropInfo(*propItems[i], i);
+    }
+}
+
+void UIMainContentPanel::SetPropInfo(Object& row, int index) const {
+    const MediumManager& hub = MediumManager::Instance();
+    const float value = StatOf(hub.GetPlayerFinalPropValue(), index);
+    if (const Ref<Object> number = row.FindBelow("Number")) number->Get<Text>()->SetNumber(RoundToInt(value));
+    if (const Ref<Slider> bar = row.GetBelow<Slider>()) bar->SetValue(Clamp01(value / kPropRowsShown[index].barMax));
+    if (index < static_cast<int>(propColors.size())) {
+        if (const Ref<Object> fill = row.FindBelow("fill")) fill->Get<Image>()->SetColor(propColors[index]);
+    }
+}
+
+void UIMainContentPanel::FreshStageBtnInfo() {
+    MediumManager& hub = MediumManager::Instance();
+    const int stage = std::max(hub.SelectStageID, 1);
+    const int mission = std::max(hub.SelectMissionID, 1);
+    if (!save->MissionStarCountList) save->MissionStarCountList.emplace();
+    std::vector<int>& stars = *save->MissionStarCountList;
+    const int entry = stage * 10 + mission - 11;
+    if (static_cast<int>(stars.size()) <= entry) stars.resize(entry + 1, 0);
+    for (int i = 0; i < static_cast<int>(_stageStarList.size()); ++i) SetShown(_stageStarList[i], i < stars[entry]);
+    if (_stageText) _stageText->SetText(Format("STAGE {}-{}", stage, mission));
+    save->GameEnum = static_cast<int>(GameEnum::ZOMBIE_MODE);
+    GameManager::Instance().SelectZombieModeID = entry + 1;
+    if (_stageBGImg) {
+        if (const Asset<Sprite> picture =
+                hub.GetUISprite(SpriteAtlasEnum::ModeAtlas, Format("Zombie{}", (stage - 1) % 6 + 1))) {
+            _stageBGImg->SetSprite(picture);
+        }
+    }
+}
+
+void UIMainContentPanel::FreshRedDotsState() {
+    SetShown(weaponStore_redDot, save->IsUnRevievedFreeWeapon);
+    SetShown(_SignInRedDot, !IsOneDay(save->SignDate, DateTime::Now()));
+    SetShown(_RotateRedDot, save->IsFreePrizeDraw);
+}
+
+void UIMainContentPanel::FreshWeaponsShow() {
+    ShowSelectWeaponInfo(0);
+    ShowSelectWeaponInfo(1);
+}
+
+void UIMainContentPanel::ShowSelectWeaponInfo(int slot) {
+    const PlayerData& player = save->PlayerData.value();
+    const int id = slot == 0 ? player.MainWeapon : player.SubWeapon;
+    const GunData* gun = GunOfId(MediumManager::Instance().GetGunDatas(), id);
+    const SaveGunData* saved = save->SaveGunDataDic ? save->SaveGunDataDic->Find(id) : nullptr;
+    if (!gun || !saved) return;
+    // What the slot drew is what a later close of the choice list compares with.
+    (slot == 0 ? mainweaponId : subweaponId) = id;
+    if (weaponNames[slot]) weaponNames[slot]->SetText(gun->ShowName);
+    if (slot == 0) EventCenter::Broadcast(EventTypeEnum::PlayerModelChangeMainWeapon, *gun);
+    ShowHeat(saved->Wastage, hotAttack[slot], arrows[slot], coldColor, hotColor);
+    const Asset<Sprite> picture = MediumManager::Instance().GetGunSprite(gun->GunName);
+    // Until the gun has a picture the slot keeps the template's.
+    if (weaponImages[slot] && picture) {
+        weaponImages[slot]->SetSprite(picture);
+        weaponImages[slot]->SetColor(kWhite);
+    }
+}
+
+void UIMainContentPanel::SetSelectWeaponPanelActive(bool open, int slot) {
+    if (open) {
+        IsMain = slot == 0;
+        FreshWeaponInfo();
+        SetShown(SelectWeaponPanel, true);
+        return;
+    }
+    const PlayerData& player = save->PlayerData.value();
+    const int saved = slot == 0 ? player.MainWeapon : player.SubWeapon;
+    if (saved != ShownWeaponId(slot)) ShowSelectWeaponInfo(slot);
+    SetShown(SelectWeaponPanel, false);
+}
+
+void UIMainContentPanel::FreshWeaponInfo() {
+    if (!SelectWeaponItemTemplate || !SelectWeaponContent || !save->SaveGunDataDic) return;
+    const MediumManager& hub = MediumManager::Instance();
+    for (const GunData& gun : hub.GetGunDatas()) {
+        if (!save->SaveGunDataDic.value().Contains(gun.ID) || !hub.GetGunSprite(gun.GunName)) continue;
+        Ref<SelectWeaponItem>& row = selectWeaponItemDic[gun.ID];
+        if (!row) row = Instantiate(SelectWeaponItemTemplate, {.parent = SelectWeaponContent}).Get<SelectWeaponItem>();
+        if (!row) continue;
+        row->Owner().SetActive(true);
+        row->Init(gun, IsMain);
+    }
+}
+
+Routine UIMainContentPanel::Refresh() {
+    while (true) {
+        MediumManager::Instance().ReflashAllSaveGunsWarm();
+        FreshWeaponsShow();
+        if (SelectWeaponPanel && SelectWeaponPanel->IsActiveSelf()) FreshWeaponInfo();
+        co_await UnscaledSeconds(kRefreshSeconds);
+    }
+}
+
+void UIMainContentPanel::ShowStartBtnMask() {
+    if (!_startMask) return;
+    _startMask->SetActive(true);
+    _startMask->SetLocalScale(0);
+    TweenScale(_startMask, 1, kMaskSeconds);
+}
+
+void UIMainContentPanel::GameStart() {
+    GameManager& state = GameManager::Instance();
+    if (state.IsShowFightTipsPanel || state.IsRankMatching) return;
+    if (state.IsMatching) {
+        if (!state.MatchRewardList.empty()) {
+            state.IsFinished = true;
+        } else {
+            state.IsMatching = false;
+        }
+    }
+    // A rank match started from here is no task mission, whatever the last battle was.
+    state.IsTaskMode = false;
+    AudioManager::Instance().PlaySound(AudioType::start);
+    MediumManager::Instance().IsAutoMatch = true;
+    state.RankMatchStart();
+    UIManager::Instance().PushTips(UIPanelType::FightTipsPanel, nullptr, false);
+    state.SetRankMatchPlayersInfos();
+}
+
+void UIMainContentPanel::BossBtnClick() {
+    EventCenter::Broadcast(EventTypeEnum::OpenOtherPanel, UIPanelType::UIChickenPanel);
+    Click();
+    EventCenter::Broadcast(EventTypeEnum::ChangeMainSceneMode, GameEnum::SURVIVAL_MODE);
+}
+
+void UIMainContentPanel::Setting() {
+    Click();
+    UIManager::Instance().PushPanel(UIPanelType::UISettingPanel);
+}
+
+void UIMainContentPanel::HideFirstChargeBtn() { SetShown(btn_Charge, false); }
+void UIMainContentPanel::HideSignInBtn() { SetShown(btn_SignIn, false); }
+void UIMainContentPanel::HideMatchLockObj() { SetShown(_matchLockObj, false); }
+
+bool UIMainContentPanel::WantsDrag(const Pointer& pointer) const {
+    return Player && AreaOf(*Player).Contains(pointer.pressPosition);
+}
+
+void UIMainContentPanel::OnDrag(const Pointer& pointer) {
+    EventCenter::Broadcast(EventTypeEnum::PlayerRotate, Vec3(0, pointer.delta.x * kTurnPerPixel, 0));
+}
+
+void UIMainContentPanel::Update() {
+    if (!Input::WasPressed(Key::Alpha1)) return;
+    const int main = save->PlayerData.value().MainWeapon;
+    if (SaveGunData* gun = save->SaveGunDataDic ? save->SaveGunDataDic->Find(main) : nullptr)
+        gun->Wastage = kDebugWastage;
+}
+
+}  // namespace qm
