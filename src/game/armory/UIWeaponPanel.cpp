@@ -310,7 +310,9 @@ void UIWeaponPanel::OnPointerDown(const Pointer& pointer) {
     enterpos = pointer.position;
 }
 
-void UIWeaponPanel::OnPointerUp(const Pointer&) { isDrag = false; }
+void UIWeaponPanel::OnPointerUp(const Pointer&) {
+    if (std::exchange(isDrag, false) && Last_ShowWeapon) Last_ShowWeapon->CloseCamera();
+}
 
 void UIWeaponPanel::OnDrag(const Pointer& pointer) {
     if (!isDrag || !Last_ShowWeapon) return;
@@ -321,8 +323,8 @@ void UIWeaponPanel::OnDrag(const Pointer& pointer) {
 
 void UIWeaponPanel::Update() {
     if (Input::WasPressed(Key::B)) GrantRandomGun();
-    // The shown gun's camera is switched off by each snapshot; the panel keeps it drawing while it is open.
-    if (shown && Last_ShowWeapon) Last_ShowWeapon->OpenCamera();
+    // The picture holds what the camera last drew, so the camera draws only while the player turns the gun.
+    if (shown && isDrag && Last_ShowWeapon) Last_ShowWeapon->OpenCamera();
 }
 
 void UIWeaponPanel::GrantRandomGun() {
