@@ -52,8 +52,8 @@ HeatLook HeatOf(int wastage, Color green, Color red) {
 
 int PowerOf(const PlayerPropValue& final, const PlayerPropValue& max, const OrderedMap<int, SaveGunData>& guns,
             int rankPower) {
-    int power = Share(final.damage, max.damage) + Share(final.defence, max.defence) +
-                Share(final.health, max.health) + Share(final.moveSpeed, max.moveSpeed);
+    int power = Share(final.damage, max.damage) + Share(final.defence, max.defence) + Share(final.health, max.health) +
+                Share(final.moveSpeed, max.moveSpeed);
     for (const auto& [id, gun] : guns) power += GunPower(gun);
     return power + rankPower;
 }
@@ -99,7 +99,8 @@ FirstPanel ChooseFirstPanel(GameManager& state) {
 std::vector<GunData> FreeGunCandidates(const std::vector<GunData>& table, const OrderedMap<int, SaveGunData>& owned) {
     std::vector<GunData> candidates;
     for (const GunData& gun : table) {
-        if (gun.Star != 1 || std::ranges::find(kNotOffered, gun.ID) != kNotOffered.end() || owned.Contains(gun.ID)) continue;
+        if (gun.Star != 1 || std::ranges::find(kNotOffered, gun.ID) != kNotOffered.end() || owned.Contains(gun.ID))
+            continue;
         candidates.push_back(gun);
     }
     return candidates;

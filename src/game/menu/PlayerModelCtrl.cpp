@@ -89,8 +89,7 @@ void PlayerModelCtrl::OnEnable() {
 void PlayerModelCtrl::OnDisable() {
     EventCenter::RemoveListener(EventTypeEnum::PlayerModelChangeMainWeapon,
                                 CallBack<GunData>::Of<&PlayerModelCtrl::ChangeMainWeapon>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::PlayerRotate,
-                                CallBack<Vec3>::Of<&PlayerModelCtrl::PlayerRotate>(*this));
+    EventCenter::RemoveListener(EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&PlayerModelCtrl::PlayerRotate>(*this));
     EventCenter::RemoveListener(EventTypeEnum::MainSceneLightOpenOrClose,
                                 CallBack<bool>::Of<&PlayerModelCtrl::OpenCloseLight>(*this));
     EventCenter::RemoveListener(EventTypeEnum::ChangeMainSceneMode,
@@ -141,9 +140,7 @@ void PlayerModelCtrl::ChangeMainWeapon(GunData gun) {
     if (_thisAnim) _thisAnim->SetFloat(kStateParameter, static_cast<float>(_playerAnimState));
 }
 
-void PlayerModelCtrl::PlayerRotate(Vec3 angles) {
-    Owner().SetLocalRotation(Owner().LocalRotation() * Euler(angles));
-}
+void PlayerModelCtrl::PlayerRotate(Vec3 angles) { Owner().SetLocalRotation(Owner().LocalRotation() * Euler(angles)); }
 
 void PlayerModelCtrl::ChangeSceneModel(GameEnum mode) {
     if (mode == GameEnum::MULTIPLAY_MODE) mode = GameEnum::ZOMBIE_MODE;
@@ -173,9 +170,13 @@ void SelectWeaponItem::Init(const GunData& gun, bool isMain) {
     GunID = gun.ID;
     if (text_GunName) text_GunName->SetText(gun.ShowName);
     const Asset<Sprite> picture = MediumManager::Instance().GetGunSprite(gun.GunName);
-    if (image_Weapon && picture) image_Weapon->SetSprite(picture);
+    if (image_Weapon && picture) {
+        image_Weapon->SetSprite(picture);
+        image_Weapon->SetColor(kWhite);
+    }
     const PlayerData& player = SaveData::Instance().PlayerData.value();
-    const SaveGunData* saved = SaveData::Instance().SaveGunDataDic.value().Find(gun.ID);
+    const auto& owned = SaveData::Instance().SaveGunDataDic;
+    const SaveGunData* saved = owned ? owned->Find(gun.ID) : nullptr;
     const bool shown = saved && saved->GunHave != 0 && gun.ID != player.MainWeapon && gun.ID != player.SubWeapon;
     Owner().SetActive(shown);
     if (shown) ShowHeat(saved->Wastage, _HotAttack, _arrows, coldColor, hotColor);

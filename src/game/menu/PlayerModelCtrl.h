@@ -5,9 +5,9 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/scene/Object.h"
 #include "game/data/ArmoryData.h"
 #include "game/data/DataModel.h"
-#include "engine/scene/Object.h"
 
 namespace qm {
 

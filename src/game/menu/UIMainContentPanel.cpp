@@ -201,8 +201,7 @@ void UIMainContentPanel::BindButtons() {
     bind(btn_SignIn, UIPanelType::UISignInPanel, push(UIPanelType::UISignInPanel));
     bind(btn_Rotate, UIPanelType::UIRotatePanel, push(UIPanelType::UIRotatePanel));
     bind(btn_Permit, UIPanelType::UILevelPermitPanel, push(UIPanelType::UILevelPermitPanel));
-    bind(btn_Stage, UIPanelType::UIStagePanel,
-         [this] { OpenLobby(UIPanelType::UIStagePanel, GameEnum::SINGLE_MODE); });
+    bind(btn_Stage, UIPanelType::UIStagePanel, [this] { OpenLobby(UIPanelType::UIStagePanel, GameEnum::SINGLE_MODE); });
     bind(btn_Match, UIPanelType::UIMatchPanel, [this] {
         if (save->PlayerData.value().PlayerLevel <= 0) {
             AudioManager::Instance().PlaySound(AudioType::wrong);
@@ -241,7 +240,8 @@ void UIMainContentPanel::MakePropRows() {
     }
     for (int i = 0; i < kPropRows; ++i) {
         const Ref<Object> label = propItems[i]->FindBelow("Label");
-        if (const Ref<mTextAdd> text = label ? label->Get<mTextAdd>() : nullptr) text->SetValue(kPropRowsShown[i].textId, "");
+        if (const Ref<mTextAdd> text = label ? label->Get<mTextAdd>() : nullptr)
+            text->SetValue(kPropRowsShown[i].textId, "");
     }
 }
 
@@ -265,7 +265,8 @@ void UIMainContentPanel::FreshStageBtnInfo() {
     MediumManager& hub = MediumManager::Instance();
     const int stage = std::max(hub.SelectStageID, 1);
     const int mission = std::max(hub.SelectMissionID, 1);
-    std::vector<int>& stars = save->MissionStarCountList.value();
+    if (!save->MissionStarCountList) save->MissionStarCountList.emplace();
+    std::vector<int>& stars = *save->MissionStarCountList;
     const int entry = stage * 10 + mission - 11;
     if (static_cast<int>(stars.size()) <= entry) stars.resize(entry + 1, 0);
     for (int i = 0; i < static_cast<int>(_stageStarList.size()); ++i) SetShown(_stageStarList[i], i < stars[entry]);
@@ -295,7 +296,7 @@ void UIMainContentPanel::ShowSelectWeaponInfo(int slot) {
     const PlayerData& player = save->PlayerData.value();
     const int id = slot == 0 ? player.MainWeapon : player.SubWeapon;
     const GunData* gun = GunOfId(MediumManager::Instance().GetGunDatas(), id);
-    const SaveGunData* saved = save->SaveGunDataDic.value().Find(id);
+    const SaveGunData* saved = save->SaveGunDataDic ? save->SaveGunDataDic->Find(id) : nullptr;
     if (!gun || !saved) return;
     // What the slot drew is what a later close of the choice list compares with.
     (slot == 0 ? mainweaponId : subweaponId) = id;
@@ -304,7 +305,10 @@ void UIMainContentPanel::ShowSelectWeaponInfo(int slot) {
     ShowHeat(saved->Wastage, hotAttack[slot], arrows[slot], coldColor, hotColor);
     const Asset<Sprite> picture = MediumManager::Instance().GetGunSprite(gun->GunName);
     // Until the gun has a picture the slot keeps the template's.
-    if (weaponImages[slot] && picture) weaponImages[slot]->SetSprite(picture);
+    if (weaponImages[slot] && picture) {
+        weaponImages[slot]->SetSprite(picture);
+        weaponImages[slot]->SetColor(kWhite);
+    }
 }
 
 void UIMainContentPanel::SetSelectWeaponPanelActive(bool open, int slot) {
@@ -321,7 +325,7 @@ void UIMainContentPanel::SetSelectWeaponPanelActive(bool open, int slot) {
 }
 
 void UIMainContentPanel::FreshWeaponInfo() {
-    if (!SelectWeaponItemTemplate || !SelectWeaponContent) return;
+    if (!SelectWeaponItemTemplate || !SelectWeaponContent || !save->SaveGunDataDic) return;
     const MediumManager& hub = MediumManager::Instance();
     for (const GunData& gun : hub.GetGunDatas()) {
         if (!save->SaveGunDataDic.value().Contains(gun.ID) || !hub.GetGunSprite(gun.GunName)) continue;
@@ -394,7 +398,8 @@ void UIMainContentPanel::OnDrag(const Pointer& pointer) {
 void UIMainContentPanel::Update() {
     if (!Input::WasPressed(Key::Alpha1)) return;
     const int main = save->PlayerData.value().MainWeapon;
-    if (SaveGunData* gun = save->SaveGunDataDic.value().Find(main)) gun->Wastage = kDebugWastage;
+    if (SaveGunData* gun = save->SaveGunDataDic ? save->SaveGunDataDic->Find(main) : nullptr)
+        gun->Wastage = kDebugWastage;
 }
 
 }  // namespace qm

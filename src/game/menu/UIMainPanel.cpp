@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,7 @@ constexpr float kPromptDelay = 0.25f;
 constexpr float kFreeGunSecondDelay = 0.1f;
 constexpr float kGiftDelay = 0.01f;
 constexpr float kCloseSeconds = 0.1f;
+constexpr const char* kEffectCanvas = "UICanvas/EffectPanel";
 
 MediumManager& Hub() { return MediumManager::Instance(); }
 GameManager& State() { return GameManager::Instance(); }
@@ -57,7 +59,7 @@ bool PanelExists(UIPanelType type) {
 }
 
 void UIMainPanel::Describe(Fields<UIMainPanel>& fields) {
-    fields.Require("EffectCanvasTransform", &UIMainPanel::EffectCanvasTransform);
+    fields.Add("EffectCanvasTransform", &UIMainPanel::EffectCanvasTransform);
     fields.Require("image_Money", &UIMainPanel::image_Money);
     fields.Require("image_Gold", &UIMainPanel::image_Gold);
     fields.Add("ExpParent", &UIMainPanel::ExpParent);
@@ -85,6 +87,8 @@ void UIMainPanel::Describe(Fields<UIMainPanel>& fields) {
 }
 
 void UIMainPanel::Start() {
+    if (!EffectCanvasTransform) EffectCanvasTransform = Scene::Find(kEffectCanvas);
+    if (!_starCollectionMove) _starCollectionMove = Scene::FindComponent<StarCollectionMove>();
     OnEnter();
     Init();
 }
@@ -165,8 +169,7 @@ void UIMainPanel::OnDestroy() {
     EventCenter::RemoveListener(EventTypeEnum::SetPlayerAvatar, CallBack<int>::Of<&UIMainPanel::SetAvatar>(*this));
     EventCenter::RemoveListener(EventTypeEnum::SetPlayerFlag, CallBack<int>::Of<&UIMainPanel::SetFlag>(*this));
     EventCenter::RemoveListener(EventTypeEnum::FreshPlayerName, CallBack<>::Of<&UIMainPanel::FreshName>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshPlayerPower,
-                                CallBack<>::Of<&UIMainPanel::FreshPlayerPower>(*this));
+    EventCenter::RemoveListener(EventTypeEnum::FreshPlayerPower, CallBack<>::Of<&UIMainPanel::FreshPlayerPower>(*this));
     EventCenter::RemoveListener(EventTypeEnum::OpenOtherPanel,
                                 CallBack<UIPanelType>::Of<&UIMainPanel::OpenOtherPanel>(*this));
     EventCenter::RemoveListener(EventTypeEnum::OpenOtherPanel,
@@ -297,7 +300,7 @@ void UIMainPanel::FreshPlayerPower() {
     const MediumManager& hub = Hub();
     PlayerData& player = save->PlayerData.value();
     const int power = menu::PowerOf(hub.GetPlayerFinalPropValue(), hub.GetPlayerPropMaxValue(),
-                                    save->SaveGunDataDic.value(), player.RankPower);
+                                    save->SaveGunDataDic.value_or(OrderedMap<int, SaveGunData>{}), player.RankPower);
     player.PlayerPower = power;
     if (save->LastPower != 0 && save->LastPower != power) {
         EventCenter::Broadcast(EventTypeEnum::ShowPowerTips, power - save->LastPower);
@@ -349,7 +352,8 @@ Routine UIMainPanel::ShowFreeWeaponPanel() {
         co_return;
     }
     if (!PanelExists(UIPanelType::UIWeaponRewardPanel)) co_return;
-    const std::vector<GunData> candidates = menu::FreeGunCandidates(Hub().GetGunDatas(), save->SaveGunDataDic.value());
+    const std::vector<GunData> candidates =
+        menu::FreeGunCandidates(Hub().GetGunDatas(), save->SaveGunDataDic.value_or(OrderedMap<int, SaveGunData>{}));
     const std::optional<GunData> gun =
         menu::PickFreeGun(candidates, Random.Range(0, static_cast<int>(candidates.size())), save->ShowFreeWeaponID);
     if (!gun) co_return;

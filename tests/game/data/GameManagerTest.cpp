@@ -3,6 +3,7 @@
 #include "engine/render/Renderer.h"
 #include "game/data/GameManager.h"
 #include "game/data/SaveData.h"
+#include "game/data/SaveMigration.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/TipPanels.h"
 #include "game/framework/UIManager.h"
@@ -54,16 +55,19 @@ class GameState : public WorldTest {
 protected:
     GameState() {
         TipProbe::shown.clear();
-        files.Write("Game.project.yaml", "scenes: [Start, 界面, LoadingScene, Battle]");
-        for (const char* scene : {"Start", "界面", "LoadingScene", "Battle"}) {
+        files.Write("Game.project.yaml", "scenes: [Start, 界面, LoadingScene, Battle]\nlayers: [Default, UI]");
+        for (const char* scene : {"Start", "界面", "LoadingScene"})
             files.Write(Format("Scenes/{}.yaml", scene), kMenuScene);
-        }
+        // No menu frame there: its home tab would make the mode a zombie stage.
+        files.Write("Scenes/Battle.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
         for (const char* tip : {"TipsPanel", "PowerTipsPanel", "LightTipsPanel"}) {
             files.Write(Format("Prefabs/UI/Panel/{}.yaml", tip), "TipProbe: {}");
         }
         files.Write("Prefabs/Item/AddMoneyTweenItem.yaml", "AddMoneyTween: {}");
         files.Write("Prefabs/Item/AddGoldTweenItem.yaml", "AddMoneyTween: {}");
         save = SaveData::GetDefaultSaveData();
+        // As start-up leaves it, for the menu's frame that reads it.
+        BringUpToDate(save, {{}, {"Rival"}, DateTime::Now(), Random});
         save.PlayerData->PlayerGold = 100;
         save.PlayerData->PlayerMoney = 50;
     }
@@ -75,8 +79,10 @@ protected:
         SaveData::Reset(save);
         Scene::Load(scene);
         Step();
-        Make("GameManager: {}");
-        return GameManager::Instance();
+        // The menu's frame may have made it already.
+        GameManager& manager = GameManager::Instance();
+        Step();
+        return manager;
     }
 
     /// Money (1) and gold (2) refreshes heard since the last call.

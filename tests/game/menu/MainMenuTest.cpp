@@ -59,7 +59,9 @@ children:
         Scene::Load("Menu");
         Step();
     }
-    void WritePanel(const char* name) const { files.Write(Format("Prefabs/UI/Panel/{}.yaml", name), "MenuTestPanel: {}"); }
+    void WritePanel(const char* name) const {
+        files.Write(Format("Prefabs/UI/Panel/{}.yaml", name), "MenuTestPanel: {}");
+    }
 
     static UIMainPanel& Frame() { return *UIMainPanel::Instance; }
     static UIManager& Stack() { return UIManager::Instance(); }
@@ -73,7 +75,8 @@ children:
     static Object& At(std::string_view path) {
         const size_t slash = path.find('/');
         const Ref<Object> first = Scene::Find(path.substr(0, slash));
-        const Ref<Object> found = first && slash != std::string_view::npos ? first->Find(path.substr(slash + 1)) : first;
+        const Ref<Object> found =
+            first && slash != std::string_view::npos ? first->Find(path.substr(slash + 1)) : first;
         if (!found) throw std::runtime_error(Format("nothing at {}", path));
         return *found;
     }
@@ -160,7 +163,9 @@ TEST_F(MainMenu, BattleStarsFlyIntoThePipsAndALevelIsOwedItsGift) {
     EXPECT_EQ(PipColor(1), ParseColor("#2a3a55"));
     EXPECT_FALSE(Hub().IsStarFlying);
     EXPECT_FALSE(At("UICanvas/EffectPanel/Mask").IsActiveSelf());
-    EXPECT_EQ(SaveData::Instance().UnRecievedLevelGiftCount, 1) << "no gift panel yet to give it";
+    EXPECT_EQ(Stack().GetTopPanel(), "UILevelRewardPanel");
+    EXPECT_EQ(Hub().AddedLevelCount, 1);
+    EXPECT_TRUE(Hub().isOpenLevelRewardPanel);
 }
 
 TEST_F(MainMenu, StarsCutShortByTheEndOfTheSceneStillCountInTheSave) {
@@ -233,7 +238,8 @@ TEST_F(MainMenu, AGunSlotComparesWithTheGunItDrewLast) {
     EXPECT_EQ(home.ShownWeaponId(0), other);
     // Choosing the first one again from the list must show it.
     home.SetSelectWeaponPanelActive(true, 0);
-    const std::vector<Ref<SelectWeaponItem>> rows = At("UICanvas/StackPanel/UIMainContentPanel/SelectWeaponPanel").GetAllBelow<SelectWeaponItem>();
+    const std::vector<Ref<SelectWeaponItem>> rows =
+        At("UICanvas/StackPanel/UIMainContentPanel/SelectWeaponPanel").GetAllBelow<SelectWeaponItem>();
     std::vector<int> offered;
     for (const Ref<SelectWeaponItem>& item : rows) offered.push_back(item->GunID);
     EXPECT_EQ(std::ranges::count(offered, other), 0) << "the guns in the slots are not offered";

@@ -90,12 +90,13 @@ TEST_F(FirstPanels, TheModeOfTheLastBattleChoosesThePanel) {
         FirstPanel::Tab tab;
     };
     using enum FirstPanel::Tab;
-    for (const Case& c : std::vector<Case>{{true, true, true, true, true, UIPanelType::UIFightPanel, Tournament},
-                                           {false, true, true, true, true, UIPanelType::UIChickenPanel, None},
-                                           {false, false, true, true, true, UIPanelType::UIMissionPanel, None},
-                                           {false, false, false, true, true, UIPanelType::UIMatchPanel, None},
-                                           {false, false, false, false, true, UIPanelType::UIStagePanel, None},
-                                           {false, false, false, false, false, UIPanelType::UIMainContentPanel, Home}}) {
+    for (const Case& c :
+         std::vector<Case>{{true, true, true, true, true, UIPanelType::UIFightPanel, Tournament},
+                           {false, true, true, true, true, UIPanelType::UIChickenPanel, None},
+                           {false, false, true, true, true, UIPanelType::UIMissionPanel, None},
+                           {false, false, false, true, true, UIPanelType::UIMatchPanel, None},
+                           {false, false, false, false, true, UIPanelType::UIStagePanel, None},
+                           {false, false, false, false, false, UIPanelType::UIMainContentPanel, Home}}) {
         GameManager& state = GameManager::Instance();
         state.IsMatching = c.matching;
         state.IsChickenMode = c.chicken;
