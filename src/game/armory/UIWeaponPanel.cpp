@@ -82,6 +82,7 @@ void UIWeaponPanel::OnEnter() {
     for (const Ref<WeaponItem>& card : weaponItems)
         if (card->IsOwned()) card->FreshCardInfo();
     if (!weaponItems.empty()) SelectGun();
+    if (started && !backlog.IsRunning()) backlog = StartRoutine(MakeMissingIcons());
     if (paintListView && paintListView->Count() > 0) {
         paintListView->SetCount(static_cast<int>(OwnedTattoos().size()));
         paintListView->Refresh();
@@ -107,7 +108,13 @@ void UIWeaponPanel::Start() {
     SelectGun();
     SetUpPaintList();
     AddListeners();
-    StartRoutine(MakeMissingIcons());
+    started = true;
+    backlog = StartRoutine(MakeMissingIcons());
+}
+
+// A closed panel's routines end: the gun being photographed goes, and the backlog goes on at the next opening.
+void UIWeaponPanel::OnDisable() {
+    if (backlogPreview) backlogPreview->Destroy();
 }
 
 void UIWeaponPanel::OnDestroy() {

@@ -87,6 +87,26 @@ TEST_F(Armory, TheFirstPushBuildsACardForEveryGunWithTheOwnedOnesFirst) {
     EXPECT_TRUE(panel.WeaponItems()[owned]->IsOwned());
 }
 
+TEST_F(Armory, EveryGunGetsAnIconFileEvenWhenThePanelIsClosedMeanwhile) {
+    const auto stray = [] {
+        int count = 0;
+        for (const Ref<Weapon3DItem>& preview : Scene::FindComponents<Weapon3DItem>())
+            if (!preview->Owner().Parent()) ++count;
+        return count;
+    };
+    OpenGuns();
+    for (int frame = 0; frame < 20 && stray() == 0; ++frame) Step();
+    ASSERT_EQ(stray(), 1) << "a gun is being photographed";
+    Close(UIPanelType::UIWeaponPanel);
+    Step();
+    EXPECT_EQ(stray(), 0) << "the gun being photographed went with the closed panel";
+    OpenGuns();
+    Pass(8);
+    for (const GunData& gun : MediumManager::Instance().GetGunDatas())
+        EXPECT_TRUE(Files::Exists(Weapon3DItem::IconPath(gun.GunName))) << gun.GunName;
+    EXPECT_EQ(stray(), 0);
+}
+
 TEST_F(Armory, AnUpgradeNeedsTheLevelCardsAndMoneyAndTakesNothingWhenRefused) {
     UIWeaponPanel& panel = OpenGuns();
     SaveGunData& gun = Guns().At(Player().MainWeapon);
