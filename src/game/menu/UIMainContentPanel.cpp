@@ -138,6 +138,8 @@ void UIMainContentPanel::OnExit() {
 }
 
 void UIMainContentPanel::Start() {
+    // Pushed, the panel has taken the save on entry; made by other means it takes it now.
+    if (!save) save = &SaveData::Instance();
     if (btn_Start) {
         TweenScale(btn_Start, kPulseScale, kPulseSeconds).SetEase(Ease::Linear).SetLoops(kForever, LoopKind::Yoyo);
     }

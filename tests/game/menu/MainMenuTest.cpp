@@ -83,7 +83,7 @@ children:
     static std::string TextAt(std::string_view path) { return At(path).Get<Text>()->GetText(); }
     static int LitPips() {
         int lit = 0;
-        for (const Ref<Object>& pip : Frame().ExpParent->Children()) lit += pip->Get<Image>()->GetColor() != Color{};
+        for (const Ref<Object>& pip : Frame().ExpParent->Children()) lit += pip->Get<Image>()->GetColor() == ParseColor("Action");
         return lit;
     }
     static Color PipColor(int pip) { return Frame().ExpParent->Child(pip).Get<Image>()->GetColor(); }
@@ -152,7 +152,7 @@ TEST_F(MainMenu, BattleStarsFlyIntoThePipsAndALevelIsOwedItsGift) {
     EXPECT_EQ(State().StarCount, 0);
     Pass(0.6f);
     EXPECT_EQ(Player().PlayerExp, 9);
-    EXPECT_EQ(LitPips(), 10);
+    EXPECT_EQ(LitPips(), 9);
     Pass(0.3f);
     EXPECT_EQ(Player().PlayerLevel, level + 1);
     EXPECT_EQ(Player().PlayerExp, 0);
@@ -188,9 +188,40 @@ TEST_F(MainMenu, AStoredExperienceOfTenOrMoreLevelsUpAtTheNextEntry) {
     Enter();
     EXPECT_EQ(Player().PlayerLevel, level + 1);
     EXPECT_EQ(Player().PlayerExp, 3);
-    EXPECT_EQ(LitPips(), 10);
-    EXPECT_EQ(PipColor(3), ParseColor("#2a3a55"));
+    EXPECT_EQ(LitPips(), 3);
     EXPECT_EQ(SaveData::Instance().UnRecievedLevelGiftCount, 1);
+}
+
+TEST_F(MainMenu, TenRankStarsFlyFromTheLobbysRowAndMakeExactlyOneLevel) {
+    Enter();
+    const int level = Player().PlayerLevel;
+    Player().PlayerExp = 0;
+    Object& row = Make(R"(
+Rect: {size: [600, 60]}
+children: [{children: {Light: {}}}, {children: {Light: {}}}, {children: {Light: {}}}, {children: {Light: {}}},
+           {children: {Light: {}}}, {children: {Light: {}}}, {children: {Light: {}}}, {children: {Light: {}}},
+           {children: {Light: {}}}, {children: {Light: {}}}])",
+                       {.parent = &At("UICanvas")});
+    Object& mover = Make(R"(
+StarCollectionMove: {}
+children: [{active: false}, {active: false}, {active: false}, {active: false}, {active: false}, {active: false},
+           {active: false}, {active: false}, {active: false}, {active: false}])",
+                         {.parent = &At("UICanvas")});
+    Step();
+    int landed = 0;
+    mover.Get<StarCollectionMove>()->PlayStarTween(row, *Frame().ExpParent, [&landed](bool) {
+        ++landed;
+        UIMainPanel::Instance->PlayerExpAddByRankMatch();
+    });
+    EXPECT_TRUE(Hub().IsStarFlying);
+    Pass(0.2f);
+    EXPECT_FALSE(row.Child(0).Find("Light")->IsActiveSelf()) << "the first star has left its place";
+    Pass(2);
+    EXPECT_EQ(landed, 10);
+    EXPECT_EQ(Player().PlayerLevel, level + 1);
+    EXPECT_EQ(Player().PlayerExp, 0);
+    EXPECT_EQ(LitPips(), 0);
+    EXPECT_FALSE(Hub().IsStarFlying);
 }
 
 TEST_F(MainMenu, TabsSwapTheirPanelsButLeaveWhatWasPushedAboveThem) {
