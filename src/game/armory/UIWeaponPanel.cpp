@@ -82,6 +82,7 @@ void UIWeaponPanel::OnEnter() {
     for (const Ref<WeaponItem>& card : weaponItems)
         if (card->IsOwned()) card->FreshCardInfo();
     if (!weaponItems.empty()) SelectGun();
+    if (started && !backlog.IsRunning()) backlog = StartRoutine(MakeMissingIcons());
     if (paintListView && paintListView->Count() > 0) {
         paintListView->SetCount(static_cast<int>(OwnedTattoos().size()));
         paintListView->Refresh();
@@ -107,7 +108,13 @@ void UIWeaponPanel::Start() {
     SelectGun();
     SetUpPaintList();
     AddListeners();
-    StartRoutine(MakeMissingIcons());
+    started = true;
+    backlog = StartRoutine(MakeMissingIcons());
+}
+
+// A closed panel's routines end: the gun being photographed goes, and the backlog goes on at the next opening.
+void UIWeaponPanel::OnDisable() {
+    if (backlogPreview) backlogPreview->Destroy();
 }
 
 void UIWeaponPanel::OnDestroy() {
@@ -310,7 +317,9 @@ void UIWeaponPanel::OnPointerDown(const Pointer& pointer) {
     enterpos = pointer.position;
 }
 
-void UIWeaponPanel::OnPointerUp(const Pointer&) { isDrag = false; }
+void UIWeaponPanel::OnPointerUp(const Pointer&) {
+    if (std::exchange(isDrag, false) && Last_ShowWeapon) Last_ShowWeapon->CloseCamera();
+}
 
 void UIWeaponPanel::OnDrag(const Pointer& pointer) {
     if (!isDrag || !Last_ShowWeapon) return;
@@ -321,8 +330,8 @@ void UIWeaponPanel::OnDrag(const Pointer& pointer) {
 
 void UIWeaponPanel::Update() {
     if (Input::WasPressed(Key::B)) GrantRandomGun();
-    // The shown gun's camera is switched off by each snapshot; the panel keeps it drawing while it is open.
-    if (shown && Last_ShowWeapon) Last_ShowWeapon->OpenCamera();
+    // The picture holds what the camera last drew, so the camera draws only while the player turns the gun.
+    if (shown && isDrag && Last_ShowWeapon) Last_ShowWeapon->OpenCamera();
 }
 
 void UIWeaponPanel::GrantRandomGun() {

@@ -63,6 +63,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnDisable() override;
     void OnDestroy() override;
     bool WantsDrag(const Pointer&) const override { return isDrag; }
     bool DragsAtOnce() const override { return true; }
@@ -116,6 +117,10 @@ private:
     bool isDrag = false;
     Vec2 enterpos{0};
     bool shown = false;
+    bool started = false;
+    RoutineHandle backlog;
+    /// The gun that the backlog is photographing, if any.
+    Ref<Object> backlogPreview;
 };
 
 }  // namespace qm

@@ -64,6 +64,7 @@ Routine UIWeaponPanel::MakeMissingIcons() {
     for (const GunData& gun : table) {
         if (!Weapon3DParent || Files::Exists(Weapon3DItem::IconPath(gun.GunName)) || PreviewOf(gun.GunName)) continue;
         Object& made = MakePreview(gun.GunName);
+        backlogPreview = &made;
         made.SetParent(nullptr, Keep::World);
         made.Move({kBacklogX, 0, 0});
         const Ref<Weapon3DItem> preview = &made.GetOrAdd<Weapon3DItem>();

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/core/Files.h"
+#include "engine/input/Input.h"
 #include "game/armory/ArmoryRules.h"
 #include "game/armory/UIRankPanel.h"
 #include "game/armory/UIWeaponPanel.h"
@@ -85,6 +86,50 @@ TEST_F(Armory, TheFirstPushBuildsACardForEveryGunWithTheOwnedOnesFirst) {
     OpenGuns();
     EXPECT_EQ(panel.WeaponItems()[owned]->GunID, 36) << "a new gun comes after the others owned, before the rest";
     EXPECT_TRUE(panel.WeaponItems()[owned]->IsOwned());
+}
+
+TEST_F(Armory, EveryGunGetsAnIconFileEvenWhenThePanelIsClosedMeanwhile) {
+    const auto stray = [] {
+        int count = 0;
+        for (const Ref<Weapon3DItem>& preview : Scene::FindComponents<Weapon3DItem>())
+            if (!preview->Owner().Parent()) ++count;
+        return count;
+    };
+    OpenGuns();
+    for (int frame = 0; frame < 20 && stray() == 0; ++frame) Step();
+    ASSERT_EQ(stray(), 1) << "a gun is being photographed";
+    Close(UIPanelType::UIWeaponPanel);
+    Step();
+    EXPECT_EQ(stray(), 0) << "the gun being photographed went with the closed panel";
+    OpenGuns();
+    Pass(8);
+    for (const GunData& gun : MediumManager::Instance().GetGunDatas())
+        EXPECT_TRUE(Files::Exists(Weapon3DItem::IconPath(gun.GunName))) << gun.GunName;
+    EXPECT_EQ(stray(), 0);
+}
+
+TEST_F(Armory, DraggingOnThePreviewTurnsTheGunAndADragFromElsewhereDoesNot) {
+    UIWeaponPanel& panel = OpenGuns();
+    Step();
+    const Ref<Object> model = panel.ShownPreview()->Model();
+    const auto drag = [&](std::string_view from) {
+        const Vec2 start(panel.Owner().FindBelow(from)->Position());
+        Input::Push(PointerEvent{PointerAction::Move, kMousePointer, start});
+        Input::Push(PointerEvent{PointerAction::Down, kMousePointer, start});
+        Step();
+        for (int step = 1; step <= 4; ++step) {
+            Input::Push(PointerEvent{PointerAction::Move, kMousePointer, start + Vec2(25 * step, 0)});
+            Step();
+        }
+        Input::Push(PointerEvent{PointerAction::Up, kMousePointer, start + Vec2(100, 0)});
+        Step();
+    };
+    const Quat before = model->LocalRotation();
+    drag("Showcase/text_Name");
+    EXPECT_NEAR(glm::dot(model->LocalRotation(), before), 1, 1e-5) << "the drag began beside the preview";
+    drag("Weapon3DImage");
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(before) * model->LocalRotation())), 50, 1)
+        << "half a degree a pixel";
 }
 
 TEST_F(Armory, AnUpgradeNeedsTheLevelCardsAndMoneyAndTakesNothingWhenRefused) {
