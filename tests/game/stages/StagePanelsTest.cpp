@@ -181,7 +181,7 @@ TEST_F(StagePanels, ATattooCardShowsTheTattooThatIsGranted) {
     EXPECT_EQ(Save().SaveTattoDataList->back(), 7);
 }
 
-TEST_F(StagePanels, OwedLevelGiftsFollowOneAnotherAndALevelWithoutARowClosesEmpty) {
+TEST_F(StagePanels, OwedGiftsFollowOneAnotherAGiftlessLevelClosesEmptyAndABoxOpensOnClosing) {
     Save().PlayerData->PlayerLevel = 4;
     Hub().AddedLevelCount = 2;
     Hub().isRewardShowOpen = Hub().isOpenLevelRewardPanel = true;
@@ -208,6 +208,16 @@ TEST_F(StagePanels, OwedLevelGiftsFollowOneAnotherAndALevelWithoutARowClosesEmpt
     EXPECT_EQ(Stack().GetTopPanel(), "");
     EXPECT_EQ(Save().SaveGunDataDic->size(), guns);
     EXPECT_EQ(Save().SaveSkillDataDic->size(), skills);
+
+    // Past the table, boxes: closing one opens it in the reward panel.
+    Save().PlayerData->PlayerLevel = 102;
+    Stack().PushPanel(UIPanelType::UILevelRewardPanel);
+    Step(2);
+    Stack().GetUI(UIPanelType::UILevelRewardPanel)->ClosePanel();
+    Step(2);
+    EXPECT_EQ(Stack().GetTopPanel(), "UIGetRewardPanel");
+    EXPECT_EQ(Hub().BoxLevel, 3);
+    EXPECT_TRUE(Hub().isOpenRewardPanel);
 }
 
 }  // namespace
