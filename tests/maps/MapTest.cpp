@@ -36,8 +36,9 @@ TEST_F(KitTest, EveryPieceAndMapBuildsWithItsModelAndColliders) {
     std::vector<std::string> paths = TemplatesIn("Prefabs/Kit/");
     EXPECT_GT(paths.size(), 30u);
     for (const char* map : kMaps) paths.push_back(Format("Prefabs/Maps/{}", map));
-    for (const char* scene : {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseSnowBase", "ShowcaseSnowPass",
-                              "ShowcaseNightCity", "ShowcaseNightMarket"})
+    for (const char* scene :
+         {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseSnowBase", "ShowcaseSnowPass", "ShowcaseNightCity",
+          "ShowcaseNightMarket", "ShowcaseDesertBazaar", "ShowcaseFactoryRail"})
         paths.push_back(Format("Scenes/{}", scene));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
