@@ -8,8 +8,8 @@ namespace {
 constexpr Vec3 kEye{0, 1.6f, 0};
 /// Where the eye is at the top of a jump.
 constexpr Vec3 kJump{0, 3.2f, 0};
-constexpr const char* kMaps[] = {"DesertTown", "Harbour",   "Factory",    "SnowBase",
-                                 "SnowPass",   "NightCity", "NightMarket"};
+constexpr const char* kMaps[] = {"DesertTown", "Harbour",     "Factory",      "SnowBase",   "SnowPass",
+                                 "NightCity",  "NightMarket", "DesertBazaar", "FactoryRail"};
 
 /// The paths of all the templates that ship below this folder.
 std::vector<std::string> TemplatesIn(std::string_view folder) {
@@ -36,8 +36,9 @@ TEST_F(KitTest, EveryPieceAndMapBuildsWithItsModelAndColliders) {
     std::vector<std::string> paths = TemplatesIn("Prefabs/Kit/");
     EXPECT_GT(paths.size(), 30u);
     for (const char* map : kMaps) paths.push_back(Format("Prefabs/Maps/{}", map));
-    for (const char* scene : {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseSnowBase", "ShowcaseSnowPass",
-                              "ShowcaseNightCity", "ShowcaseNightMarket"})
+    for (const char* scene :
+         {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseSnowBase", "ShowcaseSnowPass", "ShowcaseNightCity",
+          "ShowcaseNightMarket", "ShowcaseDesertBazaar", "ShowcaseFactoryRail"})
         paths.push_back(Format("Scenes/{}", scene));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
