@@ -1,9 +1,13 @@
 #include "game/menu/UILevelRewardPanel.h"
 
 #include "engine/core/Strings.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "game/armory/Weapon3DItem.h"
+#include "game/data/GameDefines.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
@@ -22,6 +26,7 @@ constexpr float kShowSeconds = 0.1f;
 constexpr int kRows = 4;
 const Vec2 kGunRowsAt{0, -190};
 const Vec2 kSkillRowsAt{105, -190};
+const Vec3 kPreviewAt{1000, 0, 0};  // out of the menu's view
 
 void Show(const Ref<Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -46,6 +51,7 @@ void UILevelRewardPanel::Describe(Fields<UILevelRewardPanel>& fields) {
     fields.Add("_weaponImg", &UILevelRewardPanel::_weaponImg);
     fields.Add("_skillImg", &UILevelRewardPanel::_skillImg);
     fields.Add("_boxImg", &UILevelRewardPanel::_boxImg);
+    fields.Add("_weaponView", &UILevelRewardPanel::_weaponView);
 }
 
 void UILevelRewardPanel::Start() {
@@ -113,6 +119,7 @@ void UILevelRewardPanel::ShowGun(const GunData& gun) {
         _weaponName->SetText(gun.ShowName);
         Show(_weaponName->Owner().Parent(), true);
     }
+    ShowPreview(gun);
     MakeRows(kGunRowsAt);
     for (int i = 0; i < static_cast<int>(propItemList.size()); ++i)
         if (propItemList[static_cast<std::size_t>(i)])
@@ -168,8 +175,35 @@ void UILevelRewardPanel::MakeRows(Vec2 at) {
         propItemList.push_back(Duplicate(first, {.parent = _propItemParent}).Get<NewPropItem>());
 }
 
+// The snapshot also keeps the new gun's icon for the other panels.
+void UILevelRewardPanel::ShowPreview(const GunData& gun) {
+    DropPreview();
+    const auto source = Resources::Load<Template>(GameDefines::PREFAB_DIRECTORY_GUNPREVIEW + gun.GunName);
+    if (!source) return;
+    Object& model = Instantiate(source, {.position = kPreviewAt});
+    _weapon3DItem = &model.GetOrAdd<Weapon3DItem>();
+    _weapon3DItem->SetMat(nullptr);
+    _weapon3DItem->SaveCamereRenderTexture(gun.GunName, false);
+    if (!_weaponView) return;
+    _weaponView->texture = _weapon3DItem->Picture();
+    const bool live = static_cast<bool>(_weaponView->texture);
+    _weaponView->Owner().SetActive(live);
+    if (const Ref<Object> icon = _weaponImg ? _weaponImg->Find("Picture") : nullptr) icon->SetActive(!live);
+}
+
+void UILevelRewardPanel::DropPreview() {
+    if (!_weapon3DItem) return;
+    Object& model = _weapon3DItem->Owner();
+    model.SetActive(false);
+    model.Destroy();
+    _weapon3DItem = nullptr;
+    if (_weaponView) _weaponView->Owner().SetActive(false);
+    if (const Ref<Object> icon = _weaponImg ? _weaponImg->Find("Picture") : nullptr) icon->SetActive(true);
+}
+
 // Every close counts as receiving. The next owed gift comes before the box of this one opens over it.
 void UILevelRewardPanel::ClosePanel() {
+    if (_weapon3DItem) _weapon3DItem->Owner().SetActive(false);
     UIBase::ClosePanel();
     AudioManager::Instance().PlaySound(AudioType::click);
     MediumManager& hub = MediumManager::Instance();
@@ -185,6 +219,7 @@ void UILevelRewardPanel::ClosePanel() {
         hub.BoxLevel = _thisGiftData->GiftID;
         UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
     }
+    DropPreview();
     if (!more) hub.isOpenLevelRewardPanel = false;
 }
 

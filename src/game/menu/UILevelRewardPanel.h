@@ -14,6 +14,7 @@
 namespace qm {
 
 class NewPropItem;
+class Weapon3DItem;
 
 class UILevelRewardPanel : public UIBase {
 public:
@@ -31,6 +32,8 @@ private:
     void ShowBox(int level);
     /// Four rows made from the first child of the rows' parent.
     void MakeRows(Vec2 at);
+    void ShowPreview(const GunData& gun);
+    void DropPreview();
     Routine CloseEmpty();
 
     Ref<Object> btn_Close;
@@ -46,6 +49,9 @@ private:
     std::optional<GunData> _newGunData;
     std::optional<SkillData> _newSkillData;
     std::vector<Ref<NewPropItem>> propItemList;
+    /// The gun gift's 3D model, made for one showing; its camera's picture shows in the view.
+    Ref<Weapon3DItem> _weapon3DItem;
+    Ref<RawImage> _weaponView;
     std::optional<LevelGiftData> _thisGiftData;
 };
 

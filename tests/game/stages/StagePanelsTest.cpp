@@ -1,3 +1,4 @@
+#include "engine/platform/Ports.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleDataModel.h"
@@ -84,6 +85,43 @@ TEST_F(StagePanels, TheSelectedCellNamesTheMissionToBePlayedFromTheFirstBuild) {
     EXPECT_EQ(Hub().SelectStageID, 1);
     EXPECT_EQ(Hub().SelectMissionID, 10);
     EXPECT_EQ(GameManager::Instance().SelectZombieModeID, 10);
+}
+
+/// Keeps what was sent.
+class SentEvents final : public Analytics {
+public:
+    explicit SentEvents(std::vector<std::pair<std::string, EventParameters>>& sent) : sent(sent) {}
+    void Track(const std::string& token, const EventParameters& pairs) override { sent.emplace_back(token, pairs); }
+
+private:
+    std::vector<std::pair<std::string, EventParameters>>& sent;
+};
+
+TEST_F(StagePanels, StartingLaunchesTheSelectedMissionAndEndsAnEmptyTournament) {
+    std::vector<std::pair<std::string, EventParameters>> sent;
+    Ports::Current().analytics = std::make_unique<SentEvents>(sent);
+    GameManager& state = GameManager::Instance();
+    state.IsMatching = true;
+    state.IsTaskMode = true;
+    Hub().SelectStageID = Hub().SelectMissionID = 1;
+    UIStagePanel::StartBtnClick();
+    EXPECT_TRUE(state.IsStageMode);
+    EXPECT_FALSE(state.IsTaskMode);
+    EXPECT_FALSE(state.IsMatching);
+    EXPECT_FALSE(state.IsFinished);
+    EXPECT_GE(state.LoadingSceneIndex, 3);
+    EXPECT_LE(state.LoadingSceneIndex, 5);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].first, "a20172");
+    EXPECT_EQ(sent[0].second, (EventParameters{{"id", "1"}}));
+
+    state.IsMatching = true;
+    state.MatchRewardList.emplace_back();
+    UIStagePanel::StartBtnClick();
+    EXPECT_TRUE(state.IsFinished);
+    EXPECT_TRUE(state.IsMatching);
+    state.MatchRewardList.clear();
+    state.IsMatching = state.IsFinished = false;
 }
 
 TEST_F(StagePanels, AStarRewardIsTakenOnceAndOnlyWhenOpen) {
