@@ -83,7 +83,8 @@ children:
     static std::string TextAt(std::string_view path) { return At(path).Get<Text>()->GetText(); }
     static int LitPips() {
         int lit = 0;
-        for (const Ref<Object>& pip : Frame().ExpParent->Children()) lit += pip->Get<Image>()->GetColor() == ParseColor("Action");
+        for (const Ref<Object>& pip : Frame().ExpParent->Children())
+            lit += pip->Get<Image>()->GetColor() == ParseColor("Action");
         return lit;
     }
     static Color PipColor(int pip) { return Frame().ExpParent->Child(pip).Get<Image>()->GetColor(); }
