@@ -37,7 +37,7 @@ TEST_F(KitTest, EveryPieceAndMapBuildsWithItsModelAndColliders) {
     EXPECT_GT(paths.size(), 30u);
     for (const char* map : kMaps) paths.push_back(Format("Prefabs/Maps/{}", map));
     for (const char* scene : {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseSnowBase", "ShowcaseSnowPass",
-                              "ShowcaseNightCity", "ShowcaseNightMarket"})
+                              "ShowcaseNightCity", "ShowcaseNightMarket", "ShowcaseFarmYard", "ShowcaseFarmMill"})
         paths.push_back(Format("Scenes/{}", scene));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
