@@ -53,8 +53,7 @@ void BuildBehaviour::Awake() {
 }
 
 void BuildBehaviour::OnDestroy() {
-    EventCenter::RemoveListener(EventTypeEnum::UseSkill,
-                                CallBack<SkillTypeEnum>::Of<&BuildBehaviour::UseSkill>(*this));
+    EventCenter::RemoveListener(EventTypeEnum::UseSkill, CallBack<SkillTypeEnum>::Of<&BuildBehaviour::UseSkill>(*this));
     EventCenter::RemoveListener(EventTypeEnum::CancelSkill, CallBack<bool>::Of<&BuildBehaviour::CancelSkill>(*this));
 }
 

@@ -90,7 +90,8 @@ Routine ItemScript::Throw() {
     co_await Seconds(0.2f);
     const Vec3 at = GrenadeSpawn ? GrenadeSpawn->Position() : Owner().Position();
     const Quat turn = GrenadeSpawn ? GrenadeSpawn->Rotation() : Owner().Rotation();
-    Object& thrown = Instantiate(Resources::Require<Template>(TemplatePath(grenadeType)), {.position = at, .rotation = turn});
+    Object& thrown =
+        Instantiate(Resources::Require<Template>(TemplatePath(grenadeType)), {.position = at, .rotation = turn});
     if (const Ref<GrenadeScript> grenade = thrown.Get<GrenadeScript>()) {
         grenade->direction = direction;
         grenade->dirPower = power;
@@ -133,6 +134,7 @@ void GrenadeScript::Describe(Fields<GrenadeScript>& fields) {
     fields.Add("grenadeType", &GrenadeScript::grenadeType);
     fields.Add("_targetLayers", &GrenadeScript::_targetLayers);
     fields.Add("_floorLayers", &GrenadeScript::_floorLayers);
+    fields.Add("_isEnemy", &GrenadeScript::_isEnemy);
     fields.Add("_damage", &GrenadeScript::_damage);
 }
 
@@ -161,7 +163,8 @@ Routine GrenadeScript::Fuse() {
         while (!(floor = Physics::Raycast(Ray{Owner().Position(), -kUp}, kFloorReach, _floorLayers)))
             co_await NextFrame();
         if (explosion)
-            effect = &Instantiate(explosion, {.position = floor->point, .rotation = FromToRotation(kUp, floor->normal)});
+            effect =
+                &Instantiate(explosion, {.position = floor->point, .rotation = FromToRotation(kUp, floor->normal)});
     }
     if (!BattleOver()) Explode();
     Owner().Destroy();

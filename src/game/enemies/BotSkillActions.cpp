@@ -88,9 +88,9 @@ private:
         const SportPlayerInfo* info = agent ? agent->playerInfo.get() : nullptr;
         float heal = kWithoutRecord;
         if (info) {
-            const float value = StreakScaled(KindSkillValues(SkillTypeEnum::Needle).damage,
-                                             SaveData::Instance().StreakCount,
-                                             GameManager::Instance().MatchDifficultLevel);
+            const float value =
+                StreakScaled(KindSkillValues(SkillTypeEnum::Needle).damage, SaveData::Instance().StreakCount,
+                             GameManager::Instance().MatchDifficultLevel);
             heal = value * info->Health / 100;
         }
         if (const Ref<ZombieHealth> health = bot->Get<ZombieHealth>()) health->AddHealth(heal);
