@@ -188,10 +188,10 @@ bool WeaponManager::HoldsGun() const { return nowSelectWeapon == MainWeapon || n
 
 void WeaponManager::SetWeaponLive(const Ref<Object>& weapon, bool live) const {
     if (!weapon) return;
-    const Ref<WeaponScript> held = weapon->Get<WeaponScript>();
-    if (!held) return;
-    if (held->animator) held->animator->SetSpeed(live ? 1.f : 0.f);
-    held->SetEnabled(live);
+    if (const Ref<WeaponScript> held = weapon->Get<WeaponScript>(); held && held->animator)
+        held->animator->SetSpeed(live ? 1.f : 0.f);
+    // Only a gun's logic stops: an item enabled again would start its throw over.
+    if (const Ref<GunScript> gun = weapon->Get<GunScript>()) gun->SetEnabled(live);
 }
 
 void WeaponManager::Freeze(float delay) {

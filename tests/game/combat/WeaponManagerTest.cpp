@@ -187,6 +187,15 @@ TEST_F(Thrower, AThawGivesBackTheLogicOfTheWeaponThatWasFrozenEvenWhenItWasPutAw
     EXPECT_TRUE(manager->MainWeapon->Get<GunScript>()->IsEnabled());
 }
 
+TEST_F(Thrower, AnItemFrozenInTheHandsThrowsOnceAfterTheThaw) {
+    manager->UseSkill(SkillTypeEnum::Grenade);
+    Step(2);
+    manager->Freeze(0.1f);
+    Pass(2);
+    EXPECT_EQ(Grenades(), 1);
+    EXPECT_EQ(manager->nowSelectWeapon, manager->MainWeapon);
+}
+
 TEST_F(Thrower, AThawAfterTheEndLeavesTheControlsOff) {
     manager->Freeze(1);
     battle->IsGameFinished = true;
