@@ -3,6 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/InitGameManager.h"
 #include "game/battle/MiniMap.h"
@@ -31,6 +33,8 @@ void EnemyDemo::Awake() {
 void EnemyDemo::OnDestroy() {
     if (instance.Get() == this) instance = nullptr;
     EventCenter::RemoveListener(EventTypeEnum::StopAllFighting, CallBack<>::Of<&EnemyDemo::StopAllFighting>(*this));
+    EventCenter::RemoveListener(EventTypeEnum::SetEnemyNightVision,
+                                CallBack<Asset<Shader>>::Of<&EnemyDemo::OpenOrCloseNightVision>(*this));
 }
 
 void EnemyDemo::Start() {
@@ -50,6 +54,8 @@ void EnemyDemo::Start() {
         StartRoutine(EndlessRoutine());
     }
     EventCenter::AddListener(EventTypeEnum::StopAllFighting, CallBack<>::Of<&EnemyDemo::StopAllFighting>(*this));
+    EventCenter::AddListener(EventTypeEnum::SetEnemyNightVision,
+                             CallBack<Asset<Shader>>::Of<&EnemyDemo::OpenOrCloseNightVision>(*this));
 }
 
 Ref<Object> EnemyDemo::Side(bool team) {
@@ -150,6 +156,7 @@ void EnemyDemo::SpawnEndlessZombie() {
     if (const Ref<MonsterAgent> agent = zombie.Get<MonsterAgent>())
         agent->SetData(zombieModeData.HpRadio, zombieModeData.DmgRadio);
     if (MiniMapManager* radar = MiniMapManager::Instance()) radar->AddCell(zombie, false);
+    AddEnemySkins(zombie);
 }
 
 void EnemyDemo::SpawnZombie(Object& zombie) {
@@ -162,6 +169,41 @@ void EnemyDemo::SpawnZombie(Object& zombie) {
     zombie.SetActive(true);
     zombie.SetParent(nullptr);
     if (MiniMapManager* radar = MiniMapManager::Instance()) radar->AddCell(zombie, false);
+    AddEnemySkins(zombie);
+}
+
+void EnemyDemo::AddEnemySkins(Object& enemy) {
+    enemy.ForEach(Search::IncludeInactive, [this](Object& part) {
+        if (const Ref<SkinnedMeshRenderer> skin = part.Get<SkinnedMeshRenderer>()) {
+            _enemysSkins.push_back(skin);
+            if (_isNightVision) XRayLook(*skin);
+        }
+    });
+}
+
+void EnemyDemo::XRayLook(SkinnedMeshRenderer& skin) const {
+    for (const Asset<Material>& material : skin.OwnMaterials()) {
+        const Asset<Texture> texture = material->GetTexture();
+        material->SetShader(_xRayShader);
+        material->SetTexture("_TextureSample0", texture);
+        material->SetColor("_XRayColor", Color{0.48235294f, 1, 0, 0});
+        material->SetFloat("_XRayBias", 2.96f);
+        material->SetFloat("_ASOutlineWidth", 0.03f);
+    }
+}
+
+void EnemyDemo::OpenOrCloseNightVision(Asset<Shader> shader) {
+    if (!shader) return;
+    _isNightVision = shader->name.find("XRay") != std::string::npos;
+    if (_isNightVision) _xRayShader = shader;
+    std::erase_if(_enemysSkins, [](const Ref<SkinnedMeshRenderer>& skin) { return !skin; });
+    for (const Ref<SkinnedMeshRenderer>& skin : _enemysSkins) {
+        if (_isNightVision) {
+            XRayLook(*skin);
+        } else {
+            for (const Asset<Material>& material : skin->OwnMaterials()) material->SetShader(shader);
+        }
+    }
 }
 
 Vec3 EnemyDemo::PlayerPosition() {

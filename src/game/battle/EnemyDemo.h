@@ -4,12 +4,14 @@
 
 #include <map>
 
+#include "engine/render/Shader.h"
 #include "engine/scene/Object.h"
 #include "game/data/BattleData.h"
 
 namespace qm {
 
 class HealthBillboardManager;
+class SkinnedMeshRenderer;
 
 class EnemyDemo : public Component {
 public:
@@ -32,6 +34,9 @@ public:
     void FreshAIMvpShow();
     /// The bot that last killed the player, if it is still in play.
     Ref<Object> GetKillPlayerEnemy() const;
+    /// Draws every enemy's body with `shader`; one whose name holds "XRay" shows them through walls, also those that
+    /// come later.
+    void OpenOrCloseNightVision(Asset<Shader> shader);
     /// A waypoint more than 20 m from the player where there is one.
     Ref<Object> ZombieSpawnPoint(Vec3 player);
 
@@ -66,7 +71,14 @@ private:
     Vec3 PlayerPosition();
     Ref<Object> Side(bool team);
 
+    /// Takes note of a new enemy's bodies, and gives them the night-vision look while it is on.
+    void AddEnemySkins(Object& enemy);
+    void XRayLook(SkinnedMeshRenderer& skin) const;
+
     std::vector<Ref<Object>> _zombieInitPosList;
+    std::vector<Ref<SkinnedMeshRenderer>> _enemysSkins;
+    bool _isNightVision = false;
+    Asset<Shader> _xRayShader;
 };
 
 }  // namespace qm

@@ -101,6 +101,15 @@ void SkillBase::ClearCD() {
     Show(0, "");
 }
 
+void SkillBase::EndUse() {
+    if (!isSkillDurative || !isUse) return;
+    isUse = false;
+    tempTime = 0;
+    time = 0;
+    isReady = false;
+    if (text_SkillCD) text_SkillCD->SetText("");
+}
+
 void SkillManager::Describe(Fields<SkillManager>& fields) {
     fields.Add("skillPrefab", &SkillManager::skillPrefab);
     fields.Add("skillContent", &SkillManager::skillContent);
@@ -176,6 +185,12 @@ void SkillManager::ClearCd() {
 void SkillManager::ResetCd() {
     for (const Ref<SkillBase>& skill : list_SKill)
         if (skill) skill->ResetCd();
+}
+
+void SkillManager::EndDurativeSkills() {
+    for (const Ref<SkillBase>& skill : list_SKill)
+        if (skill) skill->EndUse();
+    if (NightVisionSkill) NightVisionSkill->EndUse();
 }
 
 void SkillManager::InitNightVisionSkill() {

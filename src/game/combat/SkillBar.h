@@ -24,6 +24,8 @@ public:
     void CancelSkill();
     /// Ends the cooldown at once.
     void ClearCD();
+    /// Ends a lasting skill's use without the press that would close it, and starts its cooldown.
+    void EndUse();
 
     Ref<Image> image_SkillCD;
     Ref<Text> text_SkillCD;
@@ -57,6 +59,8 @@ public:
     void CancelSkill();
     void ClearCd();
     void ResetCd();
+    /// The lasting skills in use, the night-vision button among them, stop where they are.
+    void EndDurativeSkills();
     void InitNightVisionSkill();
 
     Asset<Template> skillPrefab;

@@ -7,6 +7,8 @@
 #include "game/battle/TriggerVolumes.h"
 #include "game/combat/Buffs.h"
 #include "game/combat/GunScript.h"
+#include "game/combat/NightVision.h"
+#include "game/combat/SkillBar.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/UIManager.h"
 
@@ -139,7 +141,7 @@ void WeaponManager::UseSkill(SkillTypeEnum skillType) {
 }
 
 void WeaponManager::ChangeGunButton(bool changeWeapon) {
-    // A thrown item in the hands would also cancel the skill bar's skills in use, which the skill bar owns.
+    if (!HoldsGun() && SkillManager::Instance) SkillManager::Instance->CancelSkill();
     if (!changeWeapon) return;
     StartRoutine(DelayChangeWeapon(nowSelectWeapon == MainWeapon ? SubWeapon : MainWeapon));
 }
@@ -161,7 +163,8 @@ Routine WeaponManager::DelayChangeWeapon(Ref<Object> nextWeapon) {
     const Ref<Object> putAway = nowSelectWeapon;
     if (putAway) putAway->SetActive(false);
     if (nextWeapon) nextWeapon->SetActive(true);
-    lastSelectWeapon = putAway;
+    // Only a gun is gone back to, or a second throw skill would hand over from one item to the other for ever.
+    if (putAway && (putAway == MainWeapon || putAway == SubWeapon)) lastSelectWeapon = putAway;
     isChanging = false;
     nowSelectWeapon = nextWeapon;
     const PlayerData& player = Player();
@@ -181,17 +184,21 @@ void WeaponManager::ShowTouchHud(bool shown) const {
     if (battle && battle->TouchHUD) battle->TouchHUD->Owner().SetActive(shown);
 }
 
+bool WeaponManager::HoldsGun() const { return nowSelectWeapon == MainWeapon || nowSelectWeapon == SubWeapon; }
+
 void WeaponManager::SetWeaponLive(const Ref<Object>& weapon, bool live) const {
     if (!weapon) return;
-    if (const Ref<WeaponScript> held = weapon->Get<WeaponScript>(); held && held->animator) {
+    if (const Ref<WeaponScript> held = weapon->Get<WeaponScript>(); held && held->animator)
         held->animator->SetSpeed(live ? 1.f : 0.f);
-    }
+    // Only a gun's logic stops: an item enabled again would start its throw over.
     if (const Ref<GunScript> gun = weapon->Get<GunScript>()) gun->SetEnabled(live);
 }
 
 void WeaponManager::Freeze(float delay) {
     _isFreezed = true;
     SetWeaponLive(nowSelectWeapon, false);
+    if (nowSelectWeapon && std::ranges::find(frozenWeapons, nowSelectWeapon) == frozenWeapons.end())
+        frozenWeapons.push_back(nowSelectWeapon);
     ShowTouchHud(false);
     StartRoutine(UnFreeze(delay));
     EventCenter::Broadcast(EventTypeEnum::ShowOrHideFreezeEffect, true);
@@ -200,8 +207,9 @@ void WeaponManager::Freeze(float delay) {
 Routine WeaponManager::UnFreeze(float delay) {
     co_await Seconds(delay);
     _isFreezed = false;
-    SetWeaponLive(nowSelectWeapon, true);
-    ShowTouchHud(true);
+    ThawWeapons();
+    // After the end, or with the quit question up, the controls stay away.
+    if (!ControlOff()) ShowTouchHud(true);
     EventCenter::Broadcast(EventTypeEnum::ShowOrHideFreezeEffect, false);
 }
 
@@ -257,12 +265,26 @@ void WeaponManager::UnlockDebuff() {
     nowSelectWeapon = MainWeapon;
     nowEquipWeaponID = Player().MainWeapon;
     FreshCrossHairShow();
+    ThawWeapons();
     SetWeaponLive(MainWeapon, true);
     EventCenter::Broadcast(EventTypeEnum::ShowOrHideFreezeEffect, false);
     if (const Ref<Object> body = Owner().Parent()) {
         if (const Ref<CustomEntityLogic> buffs = body->Get<CustomEntityLogic>()) buffs->RemoveAllBuff();
+        if (const Ref<NightVision> vision = body->Get<NightVision>()) vision->CancelNightVision();
     }
     if (InitGameManager::instance) InitGameManager::instance->QPlayerUid = 0;
+    if (const Ref<SkillManager>& bar = SkillManager::Instance) {
+        bar->CancelSkill();
+        bar->EndDurativeSkills();
+        bar->ClearCd();
+    }
+}
+
+// A weapon that was frozen in the hands and put away since gets its clips and its logic back too.
+void WeaponManager::ThawWeapons() {
+    for (const Ref<Object>& weapon : frozenWeapons) SetWeaponLive(weapon, true);
+    frozenWeapons.clear();
+    SetWeaponLive(nowSelectWeapon, true);
 }
 
 Ref<GunScript> WeaponManager::NowGun() const { return nowSelectWeapon ? nowSelectWeapon->Get<GunScript>() : nullptr; }

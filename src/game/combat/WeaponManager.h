@@ -67,11 +67,15 @@ private:
     void ShowAmmo() const;
     void EaseCrossHair(float dt);
     void SetWeaponLive(const Ref<Object>& weapon, bool live) const;
+    void ThawWeapons();
+    bool HoldsGun() const;
     void ShowTouchHud(bool shown) const;
     /// The battle is over or control is taken away: the keys do nothing.
     static bool ControlOff();
 
     bool listening = false;
+    /// Weapons whose clips and logic a freeze stopped.
+    std::vector<Ref<Object>> frozenWeapons;
     static constexpr float kMaxCrossHairScale = 1.3f;
     static constexpr float kCrossHairStep = 0.15f;
     static constexpr float kRedSeconds = 0.1f;

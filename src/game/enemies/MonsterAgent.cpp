@@ -57,6 +57,7 @@ void EnemyInfo::Describe(Fields<EnemyInfo>& fields) {
 
 void MonsterAgent::Describe(Fields<MonsterAgent>& fields) {
     fields.Add("ignoreRaycast", &MonsterAgent::ignoreRaycast);
+    fields.Add("_targetLayers", &MonsterAgent::_targetLayers);
     fields.Add("attackOffset", &MonsterAgent::attackOffset);
     fields.Add("targetOffset", &MonsterAgent::targetOffset);
     fields.Add("m_Id", &MonsterAgent::m_Id);

@@ -90,6 +90,8 @@ public:
     /// A bot's participant record; null for zombies.
     std::shared_ptr<SportPlayerInfo> playerInfo;
     float _damage = 0;
+    /// What this enemy's grenades hurt.
+    LayerMask _targetLayers;
     /// The name the body was made with, before the spawner named it after its participant.
     std::string templateName;
 
