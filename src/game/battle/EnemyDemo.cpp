@@ -13,6 +13,7 @@
 #include "game/data/SportPlayerInfo.h"
 #include "game/enemies/InGameObjLoadManager.h"
 #include "game/enemies/MonsterAgent.h"
+#include "game/enemies/ZombieHealth.h"
 #include "game/framework/EventCenter.h"
 
 namespace qm {
@@ -250,6 +251,11 @@ void EnemyDemo::SpawnPlainBot() {
     if (points && points->ChildCount() > 0) at = points->Child(Random.Range(0, points->ChildCount())).Position();
     Object& bot = Instantiate(*prefab, {.position = at, .rotation = Quat(1, 0, 0, 0)});
     if (const Ref<MonsterAgent> agent = bot.Get<MonsterAgent>()) agent->SetData(singleModeData.Damage, nullptr);
+    // With no participant to give it health, a plain bot has the row's, or it could never die.
+    if (const Ref<ZombieHealth> health = bot.Get<ZombieHealth>()) {
+        health->SetMaxHealth(singleModeData.Hp);
+        health->SetHealth(singleModeData.Hp);
+    }
     bot.SetActive(true);
     if (MiniMapManager* radar = MiniMapManager::Instance()) radar->AddCell(bot, false);
     listEnemy.push_back(Ref(&bot));

@@ -37,15 +37,14 @@ bool Alive(const Object& one) {
     return !health || !health->dead;
 }
 
-/// Holds while a living foe is in sight within `range`, the nearest of them in `into` and the point to aim at
-/// (its "Chest", else itself) in `aim`. A foe that leaves sight stays in `into` for `memory` seconds, so that the tree
-/// can go after it; so does a foe that hit the bot from out of sight (`hitOrigin`).
+/// Holds while a living foe is in sight within `range`, the nearest of them in `into`. A foe that leaves sight stays
+/// in `into` for `memory` seconds, so that the tree can go after it; so does a foe that hit the bot from out of sight
+/// (`hitOrigin`).
 class SpotFoe : public Condition {
 public:
     static void Describe(Fields<SpotFoe>& fields) {
         fields.Add("range", &SpotFoe::range);
         fields.Require("into", &SpotFoe::into);
-        fields.Add("aim", &SpotFoe::aim);
         fields.Add("hitOrigin", &SpotFoe::hitOrigin);
         fields.Add("memory", &SpotFoe::memory);
     }
@@ -61,12 +60,12 @@ private:
         }
         if (seen) {
             lastSeen = now;
-            Choose(seen);
+            into.Set(seen);
             return true;
         }
         if (const Ref<Object> shooter = Shooter()) {
             lastSeen = now;
-            Choose(shooter);
+            into.Set(shooter);
             hitOrigin.Set(nullptr);
         }
         const Ref<Object> held = into.Get();
@@ -75,12 +74,6 @@ private:
     }
 
     float Reach() const { return std::max(range.Get(), kLeastReach); }
-
-    void Choose(const Ref<Object>& foe) {
-        into.Set(foe);
-        const Ref<Object> chest = foe->FindBelow("Chest");
-        aim.Set(chest ? chest : foe);
-    }
 
     /// The top-level object that hit the bot, when it is a living foe.
     Ref<Object> Shooter() const {
@@ -132,7 +125,6 @@ private:
 
     Var<float> range = 40;
     Var<Ref<Object>> into;
-    Var<Ref<Object>> aim;
     Var<Ref<Object>> hitOrigin;
     Var<float> memory = 6;
     Ref<Object> seen;

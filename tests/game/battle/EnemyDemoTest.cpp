@@ -251,7 +251,7 @@ TEST_F(Spawner, AHurtBotFleesUntilItIsHitAgain) {
 }
 
 /// The plain mode waits for the start, then brings in the row's number of opponents of drawn kinds at its own
-/// points, the row's span apart, with no participant record.
+/// points, the row's span apart, with no participant record and the row's health.
 TEST_F(Spawner, ThePlainModeBringsInItsRowsBotsOneBySpanAfterTheStart) {
     GameManager::Instance().SelectSingleModeID = 2;  // four bots, 2.85 s apart
     LoadIn(GameEnum::SINGLE_MODE);
@@ -270,7 +270,13 @@ TEST_F(Spawner, ThePlainModeBringsInItsRowsBotsOneBySpanAfterTheStart) {
         EXPECT_TRUE(bot->Name().ends_with("EnemyNew")) << bot->Name();
         EXPECT_EQ(bot->Position().z, 40);
         EXPECT_EQ(bot->Get<MonsterAgent>()->playerInfo, nullptr);
+        EXPECT_EQ(bot->Get<ZombieHealth>()->Health(), 120) << "the row's health";
     }
+    Pass(3);  // the spawn shield
+    ZombieHealth& first = *spawner.listEnemy[0]->Get<ZombieHealth>();
+    first.TakeDamage(1000, 200, nullptr);
+    EXPECT_TRUE(first.IsKilled()) << "a plain bot dies at once";
+    EXPECT_EQ(spawner.listEnemy.size(), 3U);
 }
 
 TEST_F(Spawner, TheTournamentOpponentComesFromTheQueueOnTheOtherSide) {

@@ -10,11 +10,11 @@ class Sight : public WorldTest {
 protected:
     Sight() {
         files.Write("Trees/Look.tree.yaml", R"(
-variables: {Target: object, Aim: object, HitOrigin: object, Seen: flag}
+variables: {Target: object, HitOrigin: object, Seen: flag}
 root:
   Selector:
     - Sequence:
-        - SpotFoe: {range: 30, into: <Target>, aim: <Aim>, hitOrigin: <HitOrigin>, memory: 2}
+        - SpotFoe: {range: 30, into: <Target>, hitOrigin: <HitOrigin>, memory: 2}
         - Set: {Seen: true}
     - Set: {Seen: false}
 )");
@@ -23,7 +23,7 @@ params: {layer: Enemy}
 layer: $layer
 CapsuleCollider: {center: [0, 0.9, 0], radius: 0.3, height: 1.8}
 children:
-  Chest: {position: [0, 1.2, 0]}
+  Part: {position: [0, 1.2, 0]}
 )");
     }
     Object& Lookout(std::string_view layer) {
@@ -46,7 +46,6 @@ TEST_F(Sight, ATeamMateSeesTheNearestEnemyAndAnOpponentSeesThePlayerAndTheTeam) 
     Step(2);
     EXPECT_TRUE(Tree(mate).GetVariable<bool>("Seen"));
     EXPECT_EQ(Target(mate), &near);
-    EXPECT_EQ(Tree(mate).GetVariable<Ref<Object>>("Aim").Get(), near.Find("Chest").Get()) << "it aims at the chest";
     near.SetActive(false);
     Pass(0.3f);
     EXPECT_EQ(Target(mate), &far);
@@ -65,7 +64,7 @@ TEST_F(Sight, AWallHidesAFoeButAShooterIsRememberedForAWhile) {
     EXPECT_FALSE(Tree(mate).GetVariable<bool>("Seen"));
     EXPECT_EQ(Target(mate), nullptr);
 
-    Tree(mate).SetVariable("HitOrigin", Ref<Object>(hidden.Find("Chest")));
+    Tree(mate).SetVariable("HitOrigin", Ref<Object>(hidden.Find("Part")));
     Step();
     EXPECT_EQ(Target(mate), &hidden) << "the shooter's body, not the part that was named";
     EXPECT_FALSE(Tree(mate).GetVariable<bool>("Seen"));
