@@ -112,7 +112,10 @@ void ZombieHealth::LabelBar(const std::shared_ptr<SportPlayerInfo>& info) {
         }
         return;
     }
-    if (const Ref<Text> text = name ? name->Get<Text>() : nullptr) text->SetText(info->Name);
+    if (const Ref<Text> text = name ? name->Get<Text>() : nullptr) {
+        text->SetText(info->Name);
+        if (healthUI) text->SetColor(healthUI->originalColor);
+    }
     if (const Ref<Image> flag = country ? country->Get<Image>() : nullptr) {
         flag->SetSprite(
             MediumManager::Instance().GetUISprite(SpriteAtlasEnum::CountryAtlas, std::to_string(info->Country)));
