@@ -60,7 +60,8 @@ void EnemyDemo::Start() {
         StartRoutine(SingleRoutine());
     } else if (mode == GameEnum::MULTIPLAY_MODE || mode == GameEnum::DEATH_MODE) {
         singleModeData = SingleModeRow(state.save ? state.save->SingleStage : 0);
-        EnemyCount = mode == GameEnum::DEATH_MODE ? kDeathMatchSide : (state.save ? state.save->MatchPlayerCountIndex : 0) + 3;
+        EnemyCount =
+            mode == GameEnum::DEATH_MODE ? kDeathMatchSide : (state.save ? state.save->MatchPlayerCountIndex : 0) + 3;
         StartRoutine(RosterRoutine());
     } else if (mode == GameEnum::MATCH_MODE) {
         EnemyCount = 1;
@@ -210,8 +211,8 @@ const Asset<Template>* EnemyDemo::BotTemplate(const SportPlayerInfo& info, bool 
     return prefab;
 }
 
-void EnemyDemo::BringIn(Object& bot, Vec3 at, Vec3 facing, const std::shared_ptr<SportPlayerInfo>& info,
-                        bool teamMate, float damage) {
+void EnemyDemo::BringIn(Object& bot, Vec3 at, Vec3 facing, const std::shared_ptr<SportPlayerInfo>& info, bool teamMate,
+                        float damage) {
     bot.SetParent(Owner());
     bot.SetPosition(at);
     if (glm::dot(facing, facing) > 1e-8f) bot.SetRotation(LookRotation(Normalized(facing)));
@@ -241,7 +242,8 @@ Routine EnemyDemo::SingleRoutine() {
 // A plain bot: an opponent of a drawn kind, with no participant, at a drawn point of the plain mode.
 void EnemyDemo::SpawnPlainBot() {
     const std::string name = enemyName[Random.Range(0, static_cast<int>(enemyName.size()))] + "EnemyNew";
-    const Asset<Template>* prefab = InGameObjLoadManager::FindPrefab(InGameObjLoadManager::Instance()._teamPrefabs, name);
+    const Asset<Template>* prefab =
+        InGameObjLoadManager::FindPrefab(InGameObjLoadManager::Instance()._teamPrefabs, name);
     if (!prefab) {
         Log::Error("没有敌人模板 {}", name);
         return;
@@ -317,7 +319,8 @@ Routine EnemyDemo::CreateMatchEnemy() {
     queue.pop_front();
     const Vec3 at = side->Child(Random.Range(0, side->ChildCount())).Position();
     Vec3 facing = kForward;
-    if (other && other->ChildCount() > 0) facing = Flat(other->Child(Random.Range(0, other->ChildCount())).Position() - at);
+    if (other && other->ChildCount() > 0)
+        facing = Flat(other->Child(Random.Range(0, other->ChildCount())).Position() - at);
     BringIn(*bot, at, facing, GameManager::Instance().FightPlayerInfo, false, singleModeData.Damage);
 }
 
@@ -353,8 +356,8 @@ Routine EnemyDemo::ChickenEnemyCreateControl(float delay) {
     info->IsBadGuy = true;
     const Asset<Template>* prefab = BotTemplate(*info, false, true);
     if (!prefab) co_return;
-    Object& bot = Instantiate(*prefab, {.position = point ? point->Position() : Owner().Position(),
-                                        .rotation = Quat(1, 0, 0, 0)});
+    Object& bot = Instantiate(
+        *prefab, {.position = point ? point->Position() : Owner().Position(), .rotation = Quat(1, 0, 0, 0)});
     if (const Ref<MonsterAgent> agent = bot.Get<MonsterAgent>()) {
         agent->SetData(0, info);
         agent->teamMate = false;

@@ -60,13 +60,15 @@ children:
   Battle: {InitGameManager: {}}
 )");
         GameManager& state = GameManager::Instance();
-        state.OneSportPlayerList = {Record(1000, "Me", WeaponTypeEnum::Rifle), Record(1001, "Ada", WeaponTypeEnum::Psitol),
-                                    Record(1002, "Bo", WeaponTypeEnum::ShotGun), Record(1003, "Cy", WeaponTypeEnum::Psitol),
-                                    Record(1004, "Di", WeaponTypeEnum::Psitol)};
+        state.OneSportPlayerList = {
+            Record(1000, "Me", WeaponTypeEnum::Rifle), Record(1001, "Ada", WeaponTypeEnum::Psitol),
+            Record(1002, "Bo", WeaponTypeEnum::ShotGun), Record(1003, "Cy", WeaponTypeEnum::Psitol),
+            Record(1004, "Di", WeaponTypeEnum::Psitol)};
         state.OneSportPlayerList[0]->IsPlayer = true;
-        state.TwoSportPlayerList = {Record(2000, "Eve", WeaponTypeEnum::ShotGun), Record(2001, "Fay", WeaponTypeEnum::Psitol),
-                                    Record(2002, "Gus", WeaponTypeEnum::Psitol), Record(2003, "Hal", WeaponTypeEnum::Psitol),
-                                    Record(2004, "Ivy", WeaponTypeEnum::Psitol)};
+        state.TwoSportPlayerList = {
+            Record(2000, "Eve", WeaponTypeEnum::ShotGun), Record(2001, "Fay", WeaponTypeEnum::Psitol),
+            Record(2002, "Gus", WeaponTypeEnum::Psitol), Record(2003, "Hal", WeaponTypeEnum::Psitol),
+            Record(2004, "Ivy", WeaponTypeEnum::Psitol)};
     }
     ~Spawner() override {
         GameManager& state = GameManager::Instance();
@@ -209,8 +211,11 @@ TEST_F(Spawner, ABotsDeathIsCreditedByTheKillersId) {
         int blue, red;
         bool ownSide;
     };
-    const Case cases[] = {{0, "electricity", 0, 0, false}, {-1000, "", 0, 0, false}, {1002, "Bo", 1, 0, true},
-                          {2004, "Ivy", 1, 1, false},     {1, "", 2, 1, true}};
+    const Case cases[] = {{0, "electricity", 0, 0, false},
+                          {-1000, "", 0, 0, false},
+                          {1002, "Bo", 1, 0, true},
+                          {2004, "Ivy", 1, 1, false},
+                          {1, "", 2, 1, true}};
     for (const Case& kill : cases) {
         const Ref<Object> victim = spawner.listEnemy.front();
         row.told = false;
