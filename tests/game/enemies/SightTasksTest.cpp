@@ -1,5 +1,6 @@
 #include "engine/ai/BehaviourTree.h"
 #include "game/combat/HealthManager.h"
+#include "game/enemies/MonsterAgent.h"
 #include "support/WorldTest.h"
 
 namespace qm::test {
@@ -72,6 +73,28 @@ TEST_F(Sight, AWallHidesAFoeButAShooterIsRememberedForAWhile) {
     EXPECT_EQ(Target(mate), &hidden);
     Pass(1);
     EXPECT_EQ(Target(mate), nullptr) << "forgotten after its memory";
+}
+
+/// The agent's own test: within the gun's reach, and with nothing but the target itself on the line.
+TEST_F(Sight, TheAgentSeesItsTargetWithinReachAndInTheOpen) {
+    Object& bot = Make("{MonsterAgent: {ignoreRaycast: [Cover, Enemy]}, PistolShootAttack: {attackDistance: 20}}");
+    MonsterAgent& agent = *bot.Get<MonsterAgent>();
+    Object& near = Body("Enemy", {0, 0, 10});
+    Object& far = Body("Enemy", {3, 0, 25});
+    Object& marker = Make("{}", {.position = Vec3(-3, 0, 10)});
+    Step();
+    agent.SetTargetTransform(&near);
+    EXPECT_TRUE(agent.CanSeeTarget());
+    agent.SetTargetTransform(&far);
+    EXPECT_FALSE(agent.CanSeeTarget()) << "beyond the gun's reach";
+    agent.SetTargetTransform(&marker);
+    EXPECT_TRUE(agent.CanSeeTarget()) << "nothing to hit, and nothing in the way";
+    Make("{layer: Cover, position: [0, 1, 5], BoxCollider: {size: [10, 3, 0.5]}}");
+    Step();
+    agent.SetTargetTransform(&near);
+    EXPECT_FALSE(agent.CanSeeTarget()) << "behind a wall";
+    agent.SetTargetTransform(&marker);
+    EXPECT_FALSE(agent.CanSeeTarget());
 }
 
 }  // namespace
