@@ -78,23 +78,20 @@ TEST_F(Sight, AWallHidesAFoeButAShooterIsRememberedForAWhile) {
 /// The agent's own test: within the gun's reach, and with nothing but the target itself on the line.
 TEST_F(Sight, TheAgentSeesItsTargetWithinReachAndInTheOpen) {
     Object& bot = Make("{MonsterAgent: {ignoreRaycast: [Cover, Enemy]}, PistolShootAttack: {attackDistance: 20}}");
-    MonsterAgent& agent = *bot.Get<MonsterAgent>();
-    Object& near = Body("Enemy", {0, 0, 10});
-    Object& far = Body("Enemy", {3, 0, 25});
-    Object& marker = Make("{}", {.position = Vec3(-3, 0, 10)});
-    Step();
-    agent.SetTargetTransform(&near);
-    EXPECT_TRUE(agent.CanSeeTarget());
-    agent.SetTargetTransform(&far);
-    EXPECT_FALSE(agent.CanSeeTarget()) << "beyond the gun's reach";
-    agent.SetTargetTransform(&marker);
-    EXPECT_TRUE(agent.CanSeeTarget()) << "nothing to hit, and nothing in the way";
     Make("{layer: Cover, position: [0, 1, 5], BoxCollider: {size: [10, 3, 0.5]}}");
+    MonsterAgent& agent = *bot.Get<MonsterAgent>();
+    Object& open = Body("Enemy", {12, 0, 10});
+    Object& hidden = Body("Enemy", {0, 0, 10});
+    Object& far = Body("Enemy", {14, 0, 20});
+    Object& mark = Make("{}", {.position = Vec3(12, 0, 8)});
+    Object& hiddenMark = Make("{}", {.position = Vec3(-3, 0, 10)});
     Step();
-    agent.SetTargetTransform(&near);
-    EXPECT_FALSE(agent.CanSeeTarget()) << "behind a wall";
-    agent.SetTargetTransform(&marker);
-    EXPECT_FALSE(agent.CanSeeTarget());
+    const std::pair<Object*, bool> cases[] = {{&open, true}, {&hidden, false}, {&far, false}, {&mark, true},
+                                              {&hiddenMark, false}};
+    for (const auto& [target, seen] : cases) {
+        agent.SetTargetTransform(target);
+        EXPECT_EQ(agent.CanSeeTarget(), seen) << target->Position().x << " " << target->Position().z;
+    }
 }
 
 }  // namespace
