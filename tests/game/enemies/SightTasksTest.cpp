@@ -86,8 +86,8 @@ TEST_F(Sight, TheAgentSeesItsTargetWithinReachAndInTheOpen) {
     Object& mark = Make("{}", {.position = Vec3(12, 0, 8)});
     Object& hiddenMark = Make("{}", {.position = Vec3(-3, 0, 10)});
     Step();
-    const std::pair<Object*, bool> cases[] = {{&open, true}, {&hidden, false}, {&far, false}, {&mark, true},
-                                              {&hiddenMark, false}};
+    const std::pair<Object*, bool> cases[] = {
+        {&open, true}, {&hidden, false}, {&far, false}, {&mark, true}, {&hiddenMark, false}};
     for (const auto& [target, seen] : cases) {
         agent.SetTargetTransform(target);
         EXPECT_EQ(agent.CanSeeTarget(), seen) << target->Position().x << " " << target->Position().z;
