@@ -119,7 +119,7 @@ private:
     }
 
     static constexpr float kLookInterval = 0.25f;  // seconds between two looks round
-    static constexpr float kLeastReach = 25;       // metres that every bot sees
+    static constexpr float kLeastReach = 50;       // metres that every bot sees
     static constexpr Vec3 kEyes{0, 1.6f, 0};
     static constexpr Vec3 kChest{0, 1.2f, 0};
 
