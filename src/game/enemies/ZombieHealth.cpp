@@ -48,6 +48,9 @@ constexpr float kReplaceSeconds = 1;
 /// Outside the circle: this much health every so many seconds.
 constexpr float kCircleHurt = 10;
 constexpr float kCircleInterval = 0.2f;
+/// A zombie's blood; a bot's is its template's.
+constexpr std::string_view kZombieBlood = "Prefabs/Particle/喷血";
+constexpr float kBloodSeconds = 0.5f;
 
 GameEnum Mode() { return static_cast<GameEnum>(SaveData::Instance().GameEnum); }
 
@@ -65,6 +68,7 @@ std::string PlayerName() {
 
 void ZombieHealth::Describe(Fields<ZombieHealth>& fields) {
     fields.Add("healthHUD", &ZombieHealth::healthHUD);
+    fields.Add("bloodSample", &ZombieHealth::bloodSample);
     fields.Add("useRagdoll", &ZombieHealth::useRagdoll);
     fields.Add("_isEnemy", &ZombieHealth::_isEnemy);
 }
@@ -96,6 +100,7 @@ void ZombieHealth::Start() {
         }
         LabelBar(info);
     }
+    if (!_isEnemy && Resources::Exists<Template>(kZombieBlood)) bloodSample = Resources::Load<Template>(kZombieBlood);
     if (_isEnemy && Mode() != GameEnum::CHICKEN_MODE) StartRoutine(SpawnShield());
 }
 
@@ -162,13 +167,18 @@ void ZombieHealth::TakeDamage(int UID, float damage, Object* origin) {
     TakeDamage(UID, kZero, kZero, damage, nullptr, origin, 3);
 }
 
-void ZombieHealth::TakeDamage(int UID, Vec3 /*location*/, Vec3 direction, float damage, Collider* bodyPart,
-                              Object* origin, float headShotRatio) {
+void ZombieHealth::TakeDamage(int UID, Vec3 location, Vec3 direction, float damage, Collider* bodyPart, Object* origin,
+                              float headShotRatio) {
     if (_isWuDi) return;
     if (bodyPart) {
         headshot = bodyPart->HasTag("Head");
         if (auto body = bodyPart->Body(); body && !body->IsKinematic() && direction != kZero) {
             body->AddImpulse(Normalized(direction) * 100.0f);
+        }
+        if (bloodSample) {
+            const Quat back = direction != kZero ? LookRotation(-Normalized(direction)) : kNoRotation;
+            GameObjectPool& pool = GameObjectPool::Instance();
+            pool.CloseGameObjectDelay(&pool.CreateObject(bloodSample, location, back), kBloodSeconds);
         }
         if (headshot) damage *= headShotRatio;
     }

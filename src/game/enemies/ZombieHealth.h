@@ -41,6 +41,8 @@ public:
     bool IsKilled() const { return killed; }
 
     Asset<Template> healthHUD;
+    /// Sprayed where a hit names a body part.
+    Asset<Template> bloodSample;
     bool headshot = false;
     bool useRagdoll = false;
     bool _isEnemy = false;
