@@ -276,19 +276,25 @@ Routine EnemyDemo::RosterRoutine() {
     }
 }
 
-Ref<Object> EnemyDemo::CreateMultiPlayer(int i, std::shared_ptr<SportPlayerInfo> info, bool teamMate) {
-    if (!info || info->IsPlayer) return nullptr;
+// A bot brought back after its death finds the queue spent: it is made anew, asleep until it is placed.
+Ref<Object> EnemyDemo::NextBot(const std::shared_ptr<SportPlayerInfo>& info, bool teamMate) {
     std::deque<Ref<Object>>& queue = InGameObjLoadManager::Instance().enemyObjQueue;
     while (!queue.empty() && !queue.front()) queue.pop_front();
-    Ref<Object> bot;
     if (!queue.empty()) {
-        bot = queue.front();
+        const Ref<Object> bot = queue.front();
         queue.pop_front();
-    } else if (const Asset<Template>* prefab = BotTemplate(*info, teamMate, teamMate)) {
-        // A bot brought back after its death finds the queue spent: it is made anew, asleep until it is placed.
-        bot = &Instantiate(*prefab, {});
-        bot->SetActive(false);
+        return bot;
     }
+    const Asset<Template>* prefab = info ? BotTemplate(*info, teamMate, teamMate) : nullptr;
+    if (!prefab) return nullptr;
+    Object& bot = Instantiate(*prefab, {});
+    bot.SetActive(false);
+    return &bot;
+}
+
+Ref<Object> EnemyDemo::CreateMultiPlayer(int i, std::shared_ptr<SportPlayerInfo> info, bool teamMate) {
+    if (!info || info->IsPlayer) return nullptr;
+    const Ref<Object> bot = NextBot(info, teamMate);
     if (!bot) return nullptr;
     const bool playerSide = _initPosRange < 0.5f;
     const bool ownSide = teamMate ? playerSide : !playerSide;
@@ -307,21 +313,17 @@ Ref<Object> EnemyDemo::CreateMultiPlayer(int i, std::shared_ptr<SportPlayerInfo>
 
 Routine EnemyDemo::CreateMatchEnemy() {
     co_await NextFrame();
+    const std::shared_ptr<SportPlayerInfo> info = GameManager::Instance().FightPlayerInfo;
     const Ref<Object> side = Side(_initPosRange >= 0.5f);
     const Ref<Object> other = Side(_initPosRange < 0.5f);
-    std::deque<Ref<Object>>& queue = InGameObjLoadManager::Instance().enemyObjQueue;
-    while (!queue.empty() && !queue.front()) queue.pop_front();
-    if (queue.empty() || !side || side->ChildCount() == 0) {
-        Log::Error("没有锦标赛对手");
-        co_return;
-    }
-    const Ref<Object> bot = queue.front();
-    queue.pop_front();
+    if (!side || side->ChildCount() == 0) co_return;
+    const Ref<Object> bot = NextBot(info, false);
+    if (!bot) co_return;
     const Vec3 at = side->Child(Random.Range(0, side->ChildCount())).Position();
     Vec3 facing = kForward;
     if (other && other->ChildCount() > 0)
         facing = Flat(other->Child(Random.Range(0, other->ChildCount())).Position() - at);
-    BringIn(*bot, at, facing, GameManager::Instance().FightPlayerInfo, false, singleModeData.Damage);
+    BringIn(*bot, at, facing, info, false, singleModeData.Damage);
 }
 
 Ref<Object> EnemyDemo::ChickenSpawnPoint() {

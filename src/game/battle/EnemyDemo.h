@@ -41,7 +41,7 @@ public:
     /// Brings the bot of a participant into play at start point `i` of its side; the player's own record brings none.
     /// The bot is the next of the preloader's queue, or a new one made from the template of its gun.
     Ref<Object> CreateMultiPlayer(int i, std::shared_ptr<SportPlayerInfo> info, bool teamMate);
-    /// The tournament opponent, one frame later.
+    /// The tournament opponent, one frame later: the preloader's, or one made from its template.
     Routine CreateMatchEnemy();
     /// One collect-and-survive bot after `delay` seconds, unless the battle's total is reached by then.
     Routine ChickenEnemyCreateControl(float delay);
@@ -90,6 +90,8 @@ private:
     /// Places a bot, shows it, sets it up and enters it on the minimap and in the side's list.
     void BringIn(Object& bot, Vec3 at, Vec3 facing, const std::shared_ptr<SportPlayerInfo>& info, bool teamMate,
                  float damage);
+    /// The next of the preloader's queue, or else a new one from the template of the participant's gun.
+    Ref<Object> NextBot(const std::shared_ptr<SportPlayerInfo>& info, bool teamMate);
     const Asset<Template>* BotTemplate(const SportPlayerInfo& info, bool teamMate, bool fromTeamList) const;
     Routine EndlessRoutine();
     void SpawnZombie(Object& zombie);

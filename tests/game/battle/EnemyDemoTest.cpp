@@ -284,7 +284,7 @@ TEST_F(Spawner, ThePlainModeBringsInItsRowsBotsOneBySpanAfterTheStart) {
     EXPECT_EQ(spawner.listEnemy.size(), 3U);
 }
 
-TEST_F(Spawner, TheTournamentOpponentComesFromTheQueueOnTheOtherSide) {
+TEST_F(Spawner, TheTournamentOpponentComesFromTheQueueOrItsTemplateOnTheOtherSide) {
     GameManager::Instance().FightPlayerInfo = Record(0, "Rex", WeaponTypeEnum::ShotGun);
     InGameObjLoadManager& loader = InGameObjLoadManager::Instance();
     Object& queued =
@@ -299,9 +299,13 @@ TEST_F(Spawner, TheTournamentOpponentComesFromTheQueueOnTheOtherSide) {
     EXPECT_EQ(queued.Name(), "Rex");
     EXPECT_EQ(queued.Position().z, spawner._initPosRange < 0.5f ? 10.f : -10.f);
 
+    queued.Destroy();
+    spawner.listEnemy.clear();
     spawner.StartRoutine(spawner.CreateMatchEnemy());
     Step(2);
-    EXPECT_EQ(spawner.listEnemy.size(), 1U) << "a second call finds the queue empty and brings none";
+    ASSERT_EQ(spawner.listEnemy.size(), 1U) << "with the queue spent, the opponent is made from its template";
+    EXPECT_EQ(TemplateOf(spawner.listEnemy[0]), "ShotGunEnemyNew");
+    EXPECT_EQ(spawner.listEnemy[0]->Name(), "Rex");
 }
 
 /// Collect-and-survive bots start inside the circle, or at the waypoint nearest its middle when none lies inside,
