@@ -215,7 +215,9 @@ void ZombieHealth::Damage(float damage, Object* origin) {
     if (!_isEnemy || GameManager::Instance().IsTeachLevel || !_monsterAgent) return;
     BehaviourTree* main = _monsterAgent->MainTree();
     if (!main) return;
-    if (origin && main->HasVariable("HitOrigin")) main->SetVariable("HitOrigin", origin);
+    const InitGameManager* battle = InitGameManager::instance.Get();
+    const bool circle = battle && origin == battle->ChickenCircle.Get();
+    if (origin && !circle && main->HasVariable("HitOrigin")) main->SetVariable("HitOrigin", origin);
     main->SendEvent("Hit");
     // The flight that this very hit set off goes on; a later hit brings the bot back to the fight.
     if (main->Group() == 1 && !fledNow) _monsterAgent->ChangeBTbyGroup(0);

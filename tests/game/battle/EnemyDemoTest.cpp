@@ -335,6 +335,14 @@ TEST_F(Spawner, ACollectAndSurviveBotStartsInTheCircleUnlessTheTotalIsMade) {
     battle.KillSomeOneTimer = 0;
     Pass(2);
     EXPECT_EQ(model.KillCount(), 2) << "no timed kill once the kills and the bots in play pass the total";
+
+    // Outside the circle a bot loses 10 every 0.2 s, and the circle is no foe to turn on.
+    battle.ChickenCircle->SetPosition({100, 0, 100});
+    ZombieHealth& outside = *spawner.listEnemy[0]->Get<ZombieHealth>();
+    const float before = outside.Health();
+    Pass(0.5f);
+    EXPECT_NEAR(before - outside.Health(), 20, 10.5f);
+    EXPECT_FALSE(spawner.listEnemy[0]->Get<MonsterAgent>()->MainTree()->GetVariable<Ref<Object>>("HitOrigin"));
 }
 
 }  // namespace
