@@ -29,6 +29,17 @@ void PrepareMode(GameEnum mode) {
         case GameEnum::MULTIPLAY_MODE:
             state.RankMatchStart();
             state.SetRankMatchPlayersInfos();
+            state.MatchKillTotalCount = SaveData::Instance().MatchPlayerCountIndex * 2 + 6;
+            state.MatchTimer = 10;
+            state.MatchSeconds = 0;
+            break;
+        // The death match of the task missions: a rank match's rosters, no kill target and a minute and a half.
+        case GameEnum::DEATH_MODE:
+            state.RankMatchStart();
+            state.SetRankMatchPlayersInfos();
+            state.MatchKillTotalCount = 999;
+            state.MatchTimer = 1;
+            state.MatchSeconds = 30;
             break;
         case GameEnum::MATCH_MODE:
             state.MatchStart();

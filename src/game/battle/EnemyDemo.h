@@ -3,15 +3,18 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "engine/render/Shader.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Template.h"
 #include "game/data/BattleData.h"
 
 namespace qm {
 
 class HealthBillboardManager;
 class SkinnedMeshRenderer;
+struct SportPlayerInfo;
 
 class EnemyDemo : public Component {
 public:
@@ -40,6 +43,23 @@ public:
     /// A waypoint more than 20 m from the player where there is one.
     Ref<Object> ZombieSpawnPoint(Vec3 player);
 
+    /// Brings the bot of a participant into play at start point `i` of its side; the player's own record brings none.
+    /// The bot is the next of the preloader's queue, or a new one made from the template of its gun.
+    Ref<Object> CreateMultiPlayer(int i, std::shared_ptr<SportPlayerInfo> info, bool teamMate);
+    /// The tournament opponent, one frame later: the preloader's, or one made from its template.
+    Routine CreateMatchEnemy();
+    /// One collect-and-survive bot after `delay` seconds, unless the battle's total is reached by then.
+    Routine ChickenEnemyCreateControl(float delay);
+    /// Starts bringing in both rosters, one bot every 0.1 s, the team-mates first.
+    void MultiModeInit();
+    /// Starts the endless zombies, as many as 300.
+    void SurviveModeInit();
+    /// The start point of a team-mate at roster position `i`: the team fills the points around the player's.
+    int TeamPointIndex(int i) const { return i - 1 < _playerPosIndex ? i - 1 : i; }
+    /// The waypoint inside the circle that a collect-and-survive bot starts at: a drawn one, or the nearest to the
+    /// circle's middle when the draws find none.
+    Ref<Object> ChickenSpawnPoint();
+
     /// The battle's opponents; the HUD reads it as the total to defeat.
     int EnemyCount = 0;
     std::vector<Ref<Object>> listEnemy;
@@ -62,8 +82,22 @@ private:
     static constexpr int kEndlessCount = 300;
     static constexpr float kEndlessPause = 5;  // seconds between two endless zombies
     static constexpr int kPlayerUid = 1000;
+    static constexpr float kRosterPause = 0.1f;  // seconds between two bots of the rosters
+    static constexpr int kChickenUid = -1000;
+    static constexpr int kDeathMatchSide = 5;
+    static constexpr float kSecondChickenDelay = 5;  // seconds
+    static constexpr int kChickenDraws = 30;  // waypoint draws before the nearest to the circle's middle is taken
 
     Routine ZombieRoutine();
+    Routine SingleRoutine();
+    Routine RosterRoutine();
+    void SpawnPlainBot();
+    /// Places a bot, shows it, sets it up and enters it on the minimap and in the side's list.
+    void BringIn(Object& bot, Vec3 at, Vec3 facing, const std::shared_ptr<SportPlayerInfo>& info, bool teamMate,
+                 float damage);
+    /// The next of the preloader's queue, or else a new one from the template of the participant's gun.
+    Ref<Object> NextBot(const std::shared_ptr<SportPlayerInfo>& info, bool teamMate);
+    const Asset<Template>* BotTemplate(const SportPlayerInfo& info, bool teamMate, bool fromTeamList) const;
     Routine EndlessRoutine();
     void SpawnZombie(Object& zombie);
     void SpawnEndlessZombie();

@@ -411,7 +411,8 @@ void InitGameManager::UpdateChicken() {
         ChickenCircle->SetLocalScale({scale.x - shrink, scale.y - shrink, scale.z});
     }
     const int live = EnemyDemo::instance ? static_cast<int>(EnemyDemo::instance->listEnemy.size()) : 0;
-    if (live + battleData->KillCount() == battleData->TotalCount()) return;
+    // Bots brought in while a timed kill was counted may take the sum past the total.
+    if (live + battleData->KillCount() >= battleData->TotalCount()) return;
     KillSomeOneTimer -= Time::Delta();
     if (KillSomeOneTimer > 0) return;
     KillSomeOneTimer = static_cast<float>(Random.Range(1, 6));

@@ -380,7 +380,7 @@ private:
         body.TryAttack();
         if (!target.Get()) return Status::Failure;
         if (_isMove) {
-            if (StepEnded(Owner(), _targetPos)) {
+            if (StepEnded(Owner(), _targetPos) || HeldUp()) {
                 EndStep(body);
                 body.UpdatePosition(Owner().Position());
                 _isMove = false;
@@ -400,6 +400,8 @@ private:
                         Advance(body);
                     }
                     _isMove = true;
+                    _heldFrom = Owner().Position();
+                    _heldTimer = 0;
                 }
                 _timer = 0;
             }
@@ -407,6 +409,17 @@ private:
         _FightTimer.Set(_FightTimer + Time::Delta());
         body.UpdateRotation(Target()->Position());
         return Status::Running;
+    }
+    /// A move that the mesh or another body keeps from getting anywhere ends where the bot stands.
+    bool HeldUp() {
+        const Vec3 way = Owner().Position() - _heldFrom;
+        if (dot(way, way) > kHeldMove * kHeldMove) {
+            _heldFrom = Owner().Position();
+            _heldTimer = 0;
+            return false;
+        }
+        _heldTimer += Time::Delta();
+        return _heldTimer > kHeldSeconds;
     }
     void Advance(MonsterAgent& body) {
         Animator* animator = AnimatorOf(body);
@@ -441,6 +454,8 @@ private:
 
     static constexpr float kApproachPace = 2.5f;
     static constexpr float kMoveChance = 0.8f;
+    static constexpr float kHeldMove = 0.1f;     // metres
+    static constexpr float kHeldSeconds = 0.6f;  // without getting farther than that
 
     Var<Ref<Object>> target;
     Var<Ref<Object>> targetLookAt;
@@ -453,6 +468,8 @@ private:
     int _direct = 1;
     bool _isMove = false;
     float _timer = 0;
+    Vec3 _heldFrom;
+    float _heldTimer = 0;
 };
 QM_TASK(MyEnemyAttack);
 

@@ -17,12 +17,12 @@ constexpr std::array<std::string_view, 5> kTeamPrefabs{"PistolTeammateNew", "SMG
 constexpr std::array<std::string_view, 5> kEnemyPrefabs{"PistolEnemyNew", "SMGEnemyNew", "RifleEnemyNew", "SREnemyNew",
                                                         "ShotGunEnemyNew"};
 
-std::string_view BotPrefab(const SportPlayerInfo& info, bool teamMate) {
+}  // namespace
+
+std::string_view InGameObjLoadManager::BotPrefabName(const SportPlayerInfo& info, bool teamMate) {
     const auto type = static_cast<size_t>(info.GunData ? info.GunData->WeaponTypeEnum : WeaponTypeEnum::Psitol);
     return (teamMate ? kTeamPrefabs : kEnemyPrefabs).at(std::min(type, kTeamPrefabs.size() - 1));
 }
-
-}  // namespace
 
 void InGameObjLoadManager::Describe(Fields<InGameObjLoadManager>& fields) {
     fields.Add("_zombiePrefabs", &InGameObjLoadManager::_zombiePrefabs);
@@ -112,7 +112,7 @@ Routine InGameObjLoadManager::RosterBuild() {
 
 void InGameObjLoadManager::BuildBot(const SportPlayerInfo& info, bool teamMate) {
     if (info.IsPlayer) return;
-    Queue(teamMate ? _teamPrefabs : _enemyPrefabs, BotPrefab(info, teamMate));
+    Queue(teamMate ? _teamPrefabs : _enemyPrefabs, BotPrefabName(info, teamMate));
 }
 
 void InGameObjLoadManager::Queue(const std::vector<Asset<Template>>& list, std::string_view name) {

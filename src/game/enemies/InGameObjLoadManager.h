@@ -18,6 +18,8 @@ public:
 
     /// Returns at once; `_isLoadFinished` tells when the queue is full.
     void LoadInGameEnemyObjs();
+    /// The name of the bot template for the gun type of a participant, of its side.
+    static std::string_view BotPrefabName(const SportPlayerInfo& info, bool teamMate);
     /// The template of that name in `list`, or null.
     static const Asset<Template>* FindPrefab(const std::vector<Asset<Template>>& list, std::string_view name);
 

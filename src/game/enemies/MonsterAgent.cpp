@@ -9,6 +9,8 @@
 #include "engine/core/Strings.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavObstacle.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -280,9 +282,15 @@ bool MonsterAgent::TryAttack() {
 }
 
 bool MonsterAgent::CanSeeTarget() const {
-    // The line-of-sight test needs the physics ray, which only the bots' trees ask for.
-    return targetTransform && attackAgent &&
-           distance(Owner().Position(), targetTransform->Position()) < attackAgent->AttackDistance();
+    if (!targetTransform || !attackAgent) return false;
+    Object& target = *targetTransform;
+    if (distance(Owner().Position(), target.Position()) >= attackAgent->AttackDistance()) return false;
+    const Vec3 from = Owner().Position() + Owner().Rotation() * attackOffset;
+    const Vec3 to = target.Position() + target.Rotation() * targetOffset;
+    if (const std::optional<RayHit> hit = Physics::Linecast(from, to, ignoreRaycast))
+        return ContainsTransform(&target, &hit->collider->Owner());
+    // Nothing in the way: a target without a body to hit is seen, and so is one that walks.
+    return target.IsActive() && (!target.Get<Collider>() || target.Get<CharacterMover>());
 }
 
 void MonsterAgent::SetBTHealth(float value) {

@@ -2,12 +2,16 @@
 // the bar above the enemy, tells the trees, decides death and credits the kill.
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/Template.h"
 #include "game/combat/HealthManager.h"
 
 namespace qm {
 
+struct SportPlayerInfo;
 class Animator;
+class HealthBillboardManager;
 class MonsterAgent;
 class NavAgent;
 
@@ -37,6 +41,8 @@ public:
     bool IsKilled() const { return killed; }
 
     Asset<Template> healthHUD;
+    /// Sprayed where a hit names a body part.
+    Asset<Template> bloodSample;
     bool headshot = false;
     bool useRagdoll = false;
     bool _isEnemy = false;
@@ -44,6 +50,10 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void Update() override;
+    void LabelBar(const std::shared_ptr<SportPlayerInfo>& info);
+    Routine SpawnShield();
+    Routine Revive(std::shared_ptr<SportPlayerInfo> info, bool teamMate);
     void Damage(float damage, Object* origin);
     void UpdateBar();
     void PlayHitReaction(int layer, std::string_view state);
@@ -58,7 +68,11 @@ private:
     Ref<Animator> anim;
     Ref<NavAgent> agent;
     Ref<MonsterAgent> _monsterAgent;
+    Ref<HealthBillboardManager> healthUI;
     bool _isReadyToRunaway = true;
+    /// This hit set the flight off.
+    bool fledNow = false;
+    float _chickenTimer = 0;
     bool killed = false;
     /// A death is counted once.
     bool credited = false;

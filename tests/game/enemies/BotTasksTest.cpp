@@ -1,5 +1,6 @@
 #include "engine/ai/BehaviourTree.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavObstacle.h"
 #include "game/data/GameManager.h"
 #include "game/enemies/MonsterAgent.h"
 #include "support/WorldTest.h"
@@ -126,6 +127,23 @@ TEST_F(BotTasks, AnExpertConsidersAMoveTenTimesAsOften) {
     const int expert = moves(0.1f);
     EXPECT_GT(relaxed, 2);
     EXPECT_GT(expert, relaxed * 2) << "expert " << expert << ", relaxed " << relaxed;
+}
+
+/// A strafe or advance that gets nowhere ends where the bot stands, which then stands as an obstacle and may try
+/// another; it does not walk on the spot for the rest of the fight.
+TEST_F(BotTasks, AFightersMoveThatGetsNowhereEnds) {
+    Object& target = Make("{}", {.position = Vec3(0, 0, 15)});
+    Object& bot =
+        Bot("Stuck", "MyEnemyAttack: {agent: <Agent>, target: <Target>, targetLookAt: <Target>, navSpeed: 0}");
+    Tree(bot).SetVariable("Target", Ref(&target));
+    Pass(8);  // by then a strafe has started, which cannot get anywhere
+    int standing = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        Step();
+        standing += bot.Get<MonsterAgent>()->Obstacle()->IsEnabled() ? 1 : 0;
+    }
+    EXPECT_LT(glm::distance(Flat(bot.Position()), kZero), 0.1f);
+    EXPECT_GT(standing, 20) << "it gave its moves up and stood between them";
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/ai/BehaviourTree.h"
+#include "engine/physics/Collider.h"
 #include "game/enemies/MonsterAgent.h"
 #include "game/enemies/ZombieHealth.h"
 #include "support/WorldTest.h"
@@ -48,6 +49,31 @@ TEST_F(EnemyHealth, AZombieAtZeroIsDeadButStandsUntilItsTreeKillsItOnce) {
     health->Kill();
     Pass(5.5f);
     EXPECT_FALSE(enemy) << "the body is removed a few seconds after the death";
+}
+
+/// A hit that names a body part sprays the enemy's blood where it struck, for half a second.
+TEST_F(EnemyHealth, AHitOnABodyPartSpraysBloodWhereItStruck) {
+    files.Write("Spray.yaml", "{}");
+    files.Write("Bleeder.yaml",
+                "ZombieHealth: {bloodSample: Spray, _isEnemy: true}\nMonsterAgent: {}\n"
+                "children: {Part: {SphereCollider: {radius: 0.2}}}\n");
+    Object& bleeder = Instantiate(Resources::Require<Template>("Bleeder"));
+    ZombieHealth& wounded = *bleeder.Get<ZombieHealth>();
+    wounded.SetMaxHealth(100);
+    wounded.SetHealth(100);
+    Pass(3.1f);  // the spawn shield
+    const auto sprays = [] {
+        int live = 0;
+        for (const Ref<Object>& top : World::Current().Top().Children())
+            live += top->IsActive() && top->Name() == "Spray";
+        return live;
+    };
+    wounded.TakeDamage(1000, {1, 1.5f, 0}, {0, 0, 1}, 10, bleeder.Find("Part")->Get<Collider>().Get(), nullptr, 3);
+    EXPECT_EQ(sprays(), 1);
+    wounded.TakeDamage(1000, 10, nullptr);
+    EXPECT_EQ(sprays(), 1) << "a hit that names no part sprays nothing";
+    Pass(0.6f);
+    EXPECT_EQ(sprays(), 0);
 }
 
 /// The share of health that a tree compares, by each operation.

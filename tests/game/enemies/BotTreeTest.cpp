@@ -1,0 +1,65 @@
+#include "engine/ai/BehaviourTree.h"
+#include "game/data/GameManager.h"
+#include "game/enemies/MonsterAgent.h"
+#include "support/WorldTest.h"
+
+namespace qm::test {
+namespace {
+
+/// The shipped bots in an open yard with a navigation mesh and two waypoints.
+class BotTree : public WorldTest {
+protected:
+    BotTree() {
+        Make(
+            "{NavSurface: {}, children: {Floor: {layer: Floor, BoxCollider: {size: [60, 1, 60], center: [0, -0.5, 0]}},"
+            " A: {tag: WayPoint, position: [-10, 0, 0]}, B: {tag: WayPoint, position: [10, 0, 0]}}}");
+        GameManager::Instance().IsStart = true;
+        Step();
+    }
+    ~BotTree() override { GameManager::Instance().IsStart = false; }
+    static Object& Bot(std::string_view kind, Vec3 at, float yaw) {
+        return Instantiate(Resources::Require<Template>(Format("Prefabs/Bot/{}", kind)),
+                           {.position = at, .rotation = Euler({0, yaw, 0})});
+    }
+    static BehaviourTree& Fight(Object& bot) { return *bot.Get<MonsterAgent>()->MainTree(); }
+    static int Bullets(Object& bot) { return Fight(bot).GetVariable<int>("mBulletCount"); }
+};
+
+/// A bot with an empty magazine reloads, and its tree fills the magazine again.
+TEST_F(BotTree, AnEmptyMagazineIsReloadedAndRefilled) {
+    Object& bot = Bot("RifleTeammateNew", {}, 0);
+    Step();
+    Fight(bot).SetVariable("mBulletCount", int{0});
+    Pass(1);
+    EXPECT_EQ(Bullets(bot), 0) << "a rifle takes 1.5 s";
+    Pass(1);
+    EXPECT_EQ(Bullets(bot), 30);
+}
+
+/// Two bots of the two sides in sight of each other fight: both shoot, while two of one side leave each other be.
+TEST_F(BotTree, BotsOfTheTwoSidesFightEachOtherAndNotTheirOwn) {
+    Object& mate = Bot("SMGTeammateNew", {0, 0, -8}, 0);
+    Object& friendOfMate = Bot("PistolTeammateNew", {4, 0, -8}, 0);
+    Object& opponent = Bot("SMGEnemyNew", {0, 0, 8}, 180);
+    Pass(4);
+    EXPECT_LT(Bullets(mate), 30);
+    EXPECT_LT(Bullets(opponent), 30);
+    EXPECT_EQ(Fight(mate).GetVariable<Ref<Object>>("Target").Get(), &opponent);
+    EXPECT_EQ(Fight(friendOfMate).GetVariable<Ref<Object>>("Target").Get(), &opponent);
+    EXPECT_NE(Fight(opponent).GetVariable<Ref<Object>>("Target").Get(), nullptr);
+}
+
+/// With no one in sight, a bot walks the waypoints.
+TEST_F(BotTree, ABotWithNoFoePatrols) {
+    Object& bot = Bot("PistolEnemyNew", {0, 0, 0}, 0);
+    float farthest = 0;
+    for (int step = 0; step < 12; ++step) {
+        Pass(0.5f);
+        farthest = std::max(farthest, glm::distance(bot.Position(), Vec3(0, 0, 0)));
+    }
+    EXPECT_GT(farthest, 8) << "off to a waypoint 10 m away";
+    EXPECT_EQ(Fight(bot).GetVariable<Ref<Object>>("Target").Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace qm::test
