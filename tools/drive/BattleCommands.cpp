@@ -6,6 +6,7 @@
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -72,6 +73,11 @@ const Command kMission("mission", "STAGE MISSION", [](Driver&, Arguments& in) {
 });
 
 const Command kBattle("battle", "MODE SCENE", [](Driver& driver, Arguments& in) {
+    // A mode is launched from the menu, so a game that is still starting is let through to it first.
+    if (Scene::Name() == "Start") {
+        driver.PassUntil([] { return Scene::Name() == "界面"; },
+                         [] { return Format("the scene is '{}'", Scene::Name()); });
+    }
     PrepareMode(in.Choice<GameEnum>("mode"));
     const std::string scene = in.Rest();
     int buildIndex = 0;
@@ -116,6 +122,8 @@ private:
     static constexpr float kTooClose = 5;       // metres: closer than this the player backs away
     static constexpr float kTooFar = 14;        // metres: farther than this the player walks in
     static constexpr float kSidestep = 1.5f;    // seconds a side while backing away
+    static constexpr float kEyeHeight = 1.62f;  // metres from the feet
+    static constexpr float kCornerReached = 1;  // metres
     static constexpr float kStuckMove = 0.02f;  // metres a frame below which a step counts as blocked
     static constexpr float kStuckSeconds = 0.3f;
 
@@ -152,8 +160,18 @@ private:
         return hit && &hit->collider->Owner().Root() == &const_cast<Object&>(enemy).Root();
     }
 
+    /// Where to head for an enemy out of sight: the next corner of the way to it over the mesh, or straight at it.
+    static Vec3 WayTo(const Object& eye, const Object& enemy) {
+        const Vec3 feet = eye.Position() - Vec3(0, kEyeHeight, 0);
+        const NavPath path = Navigation::FindPath(feet, enemy.Position());
+        for (const Vec3& corner : path.corners) {
+            if (glm::distance(Flat(corner), Flat(feet)) > kCornerReached) return corner + Vec3(0, kEyeHeight, 0);
+        }
+        return enemy.Position() + Vec3(0, kEyeHeight, 0);
+    }
+
     void Engage(const Object& eye, const Sighting& target) {
-        const Vec3 aim = target.aim - eye.Position();
+        const Vec3 aim = (target.seen ? target.aim : WayTo(eye, *target.enemy)) - eye.Position();
         const float turn = SignedAngle(Flat(eye.Forward()), Flat(aim));
         const float pitch = Pitch(aim) - Pitch(eye.Forward());
         Look(turn, pitch);
