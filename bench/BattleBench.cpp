@@ -1,11 +1,9 @@
 // What a frame of a real battle costs: the desert town in zombie mode, loaded as the menu loads it, with twenty of the
 // game's zombies alive around the player, who turns slowly on the spot, at 1280 x 720 with the default picture
 // settings. Set QM_SHOT to a file name to keep the last frame as a PNG.
-#include <filesystem>
-
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include "Measure.h"
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "engine/core/Files.h"
@@ -20,24 +18,15 @@
 namespace qm {
 namespace {
 
+using bench::ProcessorMilliseconds;
+using bench::Rank;
+
 constexpr int kFrames = 1000;
 constexpr int kZombies = 20;
 // The zombie wave of the third stage's fifth mission brings exactly twenty, of levels 2 to 4, 1.9 s apart.
 constexpr int kStage = 3;
 constexpr int kMission = 5;
 constexpr float kTurn = 1.5f;  // mouse pixels a frame: about one turn in the measured frames
-
-double ProcessorMilliseconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-double Rank(std::vector<float> times, double share) {
-    std::ranges::sort(times);
-    return times[static_cast<size_t>(std::ceil(share * static_cast<double>(times.size()))) - 1];
-}
 
 int ZombiesAlive() {
     int alive = 0;
@@ -55,19 +44,6 @@ void ShieldPlayer() {
     if (const Ref<SimplePlayerHealth> health = battle->FPSController->GetBelow<SimplePlayerHealth>())
         health->_isWuDi = true;
 }
-
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a data folder");
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = std::filesystem::temp_directory_path() / "quellmarch-bench-XXXXXX";
-};
 
 /// Through the loading screen into the battle, and on until all the zombies are out and alive.
 void OpenBattle(drive::Driver& driver) {
@@ -88,7 +64,7 @@ void OpenBattle(drive::Driver& driver) {
 }
 
 void BattleFrame(benchmark::State& state) {
-    const TemporaryFolder data;
+    const bench::TemporaryFolder data;
     drive::DriveOptions options{.launch = {.dataFolder = data.path, .seed = 1}};
     std::ostringstream ignored;
     drive::Driver driver(options, ignored);

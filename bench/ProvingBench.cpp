@@ -6,6 +6,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include "Measure.h"
 #include "engine/core/Files.h"
 #include "engine/core/Random.h"
 #include "engine/render/Renderer.h"
@@ -36,13 +37,7 @@ double MedianOf(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// The processor time of all the process's threads so far, the software rasteriser's among them, in milliseconds.
-double ProcessorMilliseconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto ms = [](const timeval& time) { return static_cast<double>(time.tv_sec) * 1e3 + time.tv_usec / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
+using bench::ProcessorMilliseconds;
 
 /// Steps through the first `kFrames` frames, the whole chase, and reports the median frame.
 void RunFrames(benchmark::State& state, World& world) {
