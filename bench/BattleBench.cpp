@@ -9,6 +9,7 @@
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "game/battle/InitGameManager.h"
 #include "game/combat/SimplePlayerHealth.h"
 #include "game/data/GameManager.h"
@@ -50,6 +51,8 @@ void OpenBattle(drive::Driver& driver) {
     driver.measures = true;  // so that the shaders are drawn once before the battle, as the game does at start
     driver.Start();
     driver.measures = false;
+    // The mission is chosen in the menu, as the stage panel chooses it.
+    driver.PassUntil([] { return Scene::Name() == "界面"; }, [] { return Format("the scene is '{}'", Scene::Name()); });
     MediumManager::Instance().SelectStageID = kStage;
     MediumManager::Instance().SelectMissionID = kMission;
     drive::Command::Run(driver, "battle ZOMBIE_MODE BattleDesertTown");
