@@ -57,7 +57,7 @@ void InitGameManager::Describe(Fields<InitGameManager>& fields) {
 }
 
 void InitGameManager::Awake() {
-    battleData = std::make_unique<BattleDataModel>();
+    battleData = std::make_shared<BattleDataModel>();
     instance = this;
 }
 

@@ -45,7 +45,7 @@ public:
     bool CheckIsOutOfCircle(Vec3 position) const;
     void FreshChickenCollectEquipProp();
 
-    std::unique_ptr<BattleDataModel> battleData;
+    std::shared_ptr<BattleDataModel> battleData;
     Asset<Template> TouchHUDObj;
     Asset<Template> FPSControllerObj;
     Asset<Template> BattleHUDObj;

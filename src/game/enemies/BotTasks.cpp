@@ -11,12 +11,16 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Tween.h"
 #include "game/battle/InitGameManager.h"
+#include "game/enemies/AgentMoves.h"
 #include "game/enemies/MonsterAgent.h"
 
 namespace qm {
 namespace {
 
-constexpr float kRouteTurn = 120;        // degrees a second while walking a route
+using moves::kRouteTurn;
+using moves::PointOf;
+using moves::SetOff;
+
 constexpr float kStepDone = 0.36f;       // squared metres: a side-step has ended within 0.6 m
 constexpr float kJumpSettle = 0.4f;      // seconds of a jump clip spent landing
 constexpr float kHesitationPace = 2.5f;  // metres a second
@@ -35,15 +39,6 @@ constexpr StepKind kStrafeStep{2, 3, 5, true, true, 0.5f};
 constexpr StepKind kPatrolStep{1.5f, 1.5f, 3, true, false, 0};
 
 Animator* AnimatorOf(const MonsterAgent& body) { return body.Owner().GetBelow<Animator>().Get(); }
-
-void SetOff(MonsterAgent& body, float speed) {
-    if (NavObstacle* obstacle = body.Obstacle()) obstacle->SetEnabled(false);
-    if (NavAgent* agent = body.Agent()) {
-        agent->SetEnabled(true);
-        agent->angularSpeed = kRouteTurn;
-        agent->speed = speed;
-    }
-}
 
 void SetNavSpeed(MonsterAgent& body, float speed) {
     if (NavAgent* agent = body.Agent()) agent->speed = speed;
@@ -93,15 +88,15 @@ void EndStep(MonsterAgent& body) {
     }
 }
 
-/// Jumps along `way` to where the mesh lets it, over the jump clip's time less its landing; `landed` follows.
-void JumpTo(MonsterAgent& body, Vec3 landing, std::function<void()> landed) {
+/// Jumps to `landing` over the jump clip's time less its landing; `landed` follows, while `owner` lives.
+void JumpTo(MonsterAgent& body, const Tracked& owner, Vec3 landing, std::function<void()> landed) {
     Animator* animator = AnimatorOf(body);
     const float clip = animator ? animator->ClipLength("Jump") : 0;
     const float speed = animator && animator->Speed() > 0 ? animator->Speed() : 1;
     if (animator) animator->Play("Jump");
     TweenPosition(Ref<Transform>(&body.Owner()), landing, std::max(clip / speed - kJumpSettle, 0.f))
         .SetEase(Ease::Linear)
-        .OnComplete(&body, std::move(landed));
+        .OnComplete(&owner, std::move(landed));
 }
 
 int Flip(int direct) { return -direct; }
@@ -124,10 +119,7 @@ private:
         const Ref<InitGameManager> battle = InitGameManager::instance;
         if (body.IsBadGuy && battle && battle->QPlayerUid == 0 && targetPlayer.Get())
             return targetPlayer.Get()->Position();
-        const std::vector<Ref<Object>>& points = waypoints.Get();
-        if (waypointIndex < 0 || waypointIndex >= std::ssize(points) || !points[waypointIndex])
-            return Owner().Position();
-        return points[waypointIndex]->Position();
+        return PointOf(waypoints.Get(), waypointIndex, Owner().Position());
     }
     void GoOn() { agent.Get()->UpdatePosition(TargetPoint()); }
 
@@ -228,7 +220,7 @@ private:
         const Vec3 from = Owner().Position();
         const Vec3 landing = Clear(from, from + Owner().Forward() * kJumpReach, kJumpReach);
         const Ref<MonsterAgent> self = agent.Get();
-        JumpTo(body, landing, [this, self] { StartRoutine(Land(self)); });
+        JumpTo(body, *this, landing, [this, self] { StartRoutine(Land(self)); });
     }
     Routine Land(Ref<MonsterAgent> self) {
         co_await Seconds(kJumpSettle);
@@ -298,7 +290,7 @@ private:
             Navigation::Trace(from, from + Owner().Right() * static_cast<float>(_direct) * r);
         const Vec3 landing = stop && stop->distance < r ? stop->position : from;
         const Ref<MonsterAgent> self = agent.Get();
-        JumpTo(body, landing, [self] {
+        JumpTo(body, body, landing, [self] {
             if (self) Warp(*self);
         });
     }

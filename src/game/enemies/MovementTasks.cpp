@@ -12,28 +12,15 @@
 #include "engine/scene/Tween.h"
 #include "game/data/DataModel.h"
 #include "game/data/SaveData.h"
+#include "game/enemies/AgentMoves.h"
 #include "game/enemies/MonsterAgent.h"
 
 namespace qm {
 namespace {
 
-/// Degrees a second while walking a route.
-constexpr float kRouteTurn = 120;
-
-/// Obstacle off, agent on, at the task's pace.
-void SetOff(MonsterAgent& body, float speed) {
-    if (NavObstacle* obstacle = body.Obstacle()) obstacle->SetEnabled(false);
-    if (NavAgent* agent = body.Agent()) {
-        agent->SetEnabled(true);
-        agent->angularSpeed = kRouteTurn;
-        agent->speed = speed;
-    }
-}
-
-Vec3 PointOf(const std::vector<Ref<Object>>& points, int index, Vec3 otherwise) {
-    if (index < 0 || index >= std::ssize(points) || !points[index]) return otherwise;
-    return points[index]->Position();
-}
+using moves::kRouteTurn;
+using moves::PointOf;
+using moves::SetOff;
 
 /// Sets its variable to the active object with the tag, when there is one.
 class FindTagged : public Task {

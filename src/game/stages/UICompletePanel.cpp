@@ -243,7 +243,7 @@ void UICompletePanel::OnEnter() {
     group.blocksHits = true;
     TweenAlpha(&group, 1, kFadeSeconds);
     StartRoutine(WaitEndOfFrame());
-    if (InitGameManager::instance) battleData = InitGameManager::instance->battleData.get();
+    if (InitGameManager::instance) battleData = InitGameManager::instance->battleData;
     for (const Ref<Object>& hidden : {_rewardPanel, _GetBtn, _DoubleBtn, _menuBtn}) Show(hidden, false);
     _moneyCount = 0;
 }

@@ -3,6 +3,8 @@
 // them when the player collects (once more for the doubled reward after a video) before going back to the menu.
 #pragma once
 
+#include <memory>
+
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataModel.h"
@@ -91,7 +93,8 @@ private:
     void MakeTattoLight();
     stages::RewardFacts Facts(GameEnum mode) const;
 
-    BattleDataModel* battleData = nullptr;
+    /// Shared, so that the figures outlast the battle controller while the screen shows them.
+    std::shared_ptr<BattleDataModel> battleData;
     Ref<Object> _settleCompleted;
     Ref<Object> _settleHealth;
     Ref<Object> _settleHeadshot;
