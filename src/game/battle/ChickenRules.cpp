@@ -86,7 +86,7 @@ PlayerPropValue Boosted(const PlayerPropValue& final, const PlayerPropValue& bon
 std::array<float, kRows> RowValues(const BagBonus& bonus) {
     const PlayerPropValue& p = bonus.player;
     const GunPropValue& g = bonus.gun;
-    return {p.defence, p.health,     p.moveSpeed, p.damage, g.firepower, static_cast<float>(g.ammunition),
+    return {p.defence,        p.health,  p.moveSpeed, p.damage, g.firepower, static_cast<float>(g.ammunition),
             g.criticalStrike, g.accuracy};
 }
 

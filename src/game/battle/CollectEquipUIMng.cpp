@@ -132,7 +132,8 @@ void CollectEquipUIMng::Awake() {
                              PickupListener::Of<&CollectEquipUIMng::ShowEquipTip>(*this));
     EventCenter::AddListener(EventTypeEnum::HideChickenEquipCardTip,
                              PickupListener::Of<&CollectEquipUIMng::HideEquipTip>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshChickenEquipBag, CallBack<>::Of<&CollectEquipUIMng::FreshBagShow>(*this));
+    EventCenter::AddListener(EventTypeEnum::FreshChickenEquipBag,
+                             CallBack<>::Of<&CollectEquipUIMng::FreshBagShow>(*this));
     EventCenter::AddListener(EventTypeEnum::BagSpacingNotEnough, CallBack<>::Of<&CollectEquipUIMng::ShowTips>(*this));
 }
 
@@ -218,9 +219,8 @@ void CollectEquipUIMng::ShowEquipTip(Ref<EquipCollectItem> pickup) {
 }
 
 void CollectEquipUIMng::HideEquipTip(Ref<EquipCollectItem> pickup) {
-    const auto found = std::ranges::find_if(_showTipsRewardList, [&](const Ref<EquipTips>& tips) {
-        return tips && tips->Pickup() == pickup;
-    });
+    const auto found = std::ranges::find_if(
+        _showTipsRewardList, [&](const Ref<EquipTips>& tips) { return tips && tips->Pickup() == pickup; });
     if (found != _showTipsRewardList.end()) {
         const Ref<EquipTips> tips = *found;
         _showTipsRewardList.erase(found);
