@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/BattleHUD.h"
+#include "game/battle/ChickenRules.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/TriggerVolumes.h"
 #include "game/battle/UIReadyPanel.h"
@@ -92,6 +93,24 @@ void InitGameManager::Start() {
     MediumManager::Instance().LastEnterTime = DateTime::Now();
     PlayMainCamera = PlayerViewCamera = Scene::FindTagged("MainCamera");
     if (state.save) ++state.save->GamePlayTotal;
+    if (Mode() == GameEnum::CHICKEN_MODE) PlacePickups();
+}
+
+// Twenty points drawn without repeats, or every point of a scene that has fewer.
+void InitGameManager::PlacePickups() {
+    const std::vector<Ref<Object>> points = Scene::FindAllTagged("EquipPos");
+    Log::Info("装备生成点个数：{}", points.size());
+    if (!CollectEquipPrefab || points.empty()) return;
+    const int count = static_cast<int>(points.size());
+    std::vector<bool> used(points.size(), false);
+    for (int placed = 0; placed < std::min(count, kPickups); ++placed) {
+        int index = Random.Range(0, count);
+        while (used[index]) index = Random.Range(0, count);
+        used[index] = true;
+        Object& pickup = GameObjectPool::Instance().CreateObject(CollectEquipPrefab, Owner());
+        pickup.SetPosition(points[index]->Position());
+        pickup.SetRotation(points[index]->Rotation());
+    }
 }
 
 void InitGameManager::PlacePlayer() {
@@ -430,6 +449,34 @@ bool InitGameManager::CheckIsOutOfCircle(Vec3 position) const {
     return glm::dot(offset, offset) < glm::dot(flat, flat);
 }
 
-void InitGameManager::FreshChickenCollectEquipProp() {}
+void InitGameManager::FreshChickenCollectEquipProp() {
+    // The bag counts in collect-and-survive alone; elsewhere a weapon switch would carry it into every battle.
+    if (Mode() != GameEnum::CHICKEN_MODE) return;
+    const SaveData* save = GameManager::Instance().save;
+    const MediumManager& hub = MediumManager::Instance();
+    const Ref<WeaponManager> weapons = FPSController ? WeaponsOf(*FPSController) : nullptr;
+    const int mainGun = save && save->PlayerData ? save->PlayerData->MainWeapon : 0;
+    if (weapons && weapons->nowEquipWeaponID == 0) weapons->nowEquipWeaponID = mainGun;
+    const int gun = weapons ? weapons->nowEquipWeaponID : mainGun;
+    const chicken::BagBonus bonus =
+        chicken::BonusOf(save && save->CollectEquipList ? *save->CollectEquipList : std::vector<RewardCardItem>{},
+                         [&] { return hub.GetGunPropValueByID(gun); });
+    BattleDataModel& model = *battleData;
+    model.ChickenAddPlayerPropValue = bonus.player;
+    model.ChickenAddGunPropValue = bonus.gun;
+    const PlayerPropValue stats =
+        chicken::Boosted(hub.GetPlayerFinalPropValue(), bonus.player, hub.PlayerPropRange.MaxDefense);
+    if (model.PlayerPropValue.health != 0) {
+        model.SetPlayerHp(stats.health / model.PlayerPropValue.health * model.PlayerHp());
+        model.PlayerPropValue = stats;
+        if (const Ref<CameraControl> camera = FPSController ? FPSController->Get<CameraControl>() : nullptr)
+            camera->movementSpeed = (stats.moveSpeed - 100) / 100 + 6;
+    }
+    EventCenter::Broadcast(EventTypeEnum::FreshChickenPropShow);
+    if (!weapons) return;
+    const Ref<Object> held = gun == mainGun ? weapons->MainWeapon : weapons->SubWeapon;
+    if (const Ref<GunScript> script = held ? held->GetBelow<GunScript>(Search::IncludeInactive) : nullptr)
+        script->FreshGunDamage();
+}
 
 }  // namespace qm

@@ -101,6 +101,7 @@ private:
     static constexpr int kPips = 6;
     static constexpr float kReviveStep = 3;       // seconds
     static constexpr float kSmallestCircle = 10;  // scale
+    static constexpr int kPickups = 20;
 
     /// A group of the kill badge and how many of its pips a streak lights.
     struct BadgeTier {
@@ -117,6 +118,7 @@ private:
     Routine ReviveRoutine();
     void UpdateChicken();
     void PlacePlayer();
+    void PlacePickups();
     void MakePlayer();
     void SetUpEffects();
     void PlayMusic();
