@@ -93,7 +93,17 @@ void InitGameManager::Start() {
     MediumManager::Instance().LastEnterTime = DateTime::Now();
     PlayMainCamera = PlayerViewCamera = Scene::FindTagged("MainCamera");
     if (state.save) ++state.save->GamePlayTotal;
-    if (Mode() == GameEnum::CHICKEN_MODE) PlacePickups();
+    if (Mode() == GameEnum::CHICKEN_MODE)
+        PlacePickups();
+    else
+        PlaceCatchFloor();
+}
+
+void InitGameManager::PlaceCatchFloor() {
+    const auto plane = Resources::Load<Template>("Prefabs/Plane");
+    if (!plane || !playerTransform) return;
+    const Vec3 player = playerTransform->Position();
+    Instantiate(plane, {.position = Vec3(player.x, player.y - kCatchFloorDepth, 0)});
 }
 
 // Twenty points drawn without repeats, or every point of a scene that has fewer.

@@ -102,6 +102,8 @@ private:
     static constexpr float kReviveStep = 3;       // seconds
     static constexpr float kSmallestCircle = 10;  // scale
     static constexpr int kPickups = 20;
+    /// How far below the player the floor that catches falls lies.
+    static constexpr float kCatchFloorDepth = 15;
 
     /// A group of the kill badge and how many of its pips a streak lights.
     struct BadgeTier {
@@ -119,6 +121,7 @@ private:
     void UpdateChicken();
     void PlacePlayer();
     void PlacePickups();
+    void PlaceCatchFloor();
     void MakePlayer();
     void SetUpEffects();
     void PlayMusic();

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/InitGameManager.h"
 #include "game/battle/MiniMap.h"
@@ -101,6 +102,17 @@ TEST_F(Battle, ThePlayerStartsOnTheSpawnersPointFacingTheOtherSide) {
     EXPECT_EQ(std::abs(start.z), 10.f);
     EXPECT_EQ(facing, Vec3(0, 0, -2 * start.z)) << "level and not normalised, to the same-index start opposite";
     EXPECT_EQ(Controller().playerTransform->Position(), start);
+}
+
+TEST_F(Battle, AFloorFifteenMetresBelowThePlayerCatchesFallsOutsideCollectAndSurvive) {
+    const Vec3 player = Controller().playerTransform->Position();
+    const Ray down{player, {0, -1, 0}};
+    const std::optional<RayHit> floor = Physics::Raycast(down, 100);
+    ASSERT_TRUE(floor);
+    EXPECT_NEAR(floor->point.y, player.y - 15, 1e-3f);
+
+    LoadIn(GameEnum::CHICKEN_MODE);
+    EXPECT_FALSE(Physics::Raycast(down, 100)) << "collect-and-survive has its pickups instead";
 }
 
 TEST_F(Battle, ZombiesSpawnAwayFromThePlayerWhereTheyCan) {
