@@ -7,6 +7,7 @@
 #include "game/battle/BattleHUD.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/TriggerVolumes.h"
+#include "game/battle/UIMutilInfoPanel.h"
 #include "game/battle/UIReadyPanel.h"
 #include "game/combat/CameraControl.h"
 #include "game/combat/GunScript.h"
@@ -264,11 +265,9 @@ void InitGameManager::Defeat() {
     const GameEnum mode = Mode();
     if (mode != GameEnum::MULTIPLAY_MODE) MakeDeathObject();
     FreezePlayer();
-    UIManager& panels = UIManager::Instance();
     if (mode == GameEnum::MULTIPLAY_MODE) {
         AudioManager::Instance().PlaySound(AudioType::matchLoose);
-        const Ref<UIBase> top = panels.GetPeek();
-        if (!top || top->Owner().Name() != "UIMutilInfoPanel") panels.PushPanel(UIPanelType::UIMutilInfoPanel);
+        UIMutilInfoPanel::Open();
         return;
     }
     ShowResult(0);
@@ -290,9 +289,11 @@ void InitGameManager::Victory() {
     UIManager& panels = UIManager::Instance();
     if (mode == GameEnum::MULTIPLAY_MODE || mode == GameEnum::DEATH_MODE) {
         AudioManager::Instance().PlaySound(AudioType::matchWin);
-        const Ref<UIBase> top = panels.GetPeek();
-        if (!top || top->Owner().Name() != "UIMutilInfoPanel")
-            panels.PushPanel(UIPanelType::UIMutilInfoPanel, kPanelDelay);
+        if (panels.GetTopPanel() == "UIMutilInfoPanel") {
+            UIMutilInfoPanel::Open();
+        } else {
+            After(kPanelDelay, [] { UIMutilInfoPanel::Open(); });
+        }
         return;
     }
     ShowResult(kPanelDelay);
@@ -315,7 +316,7 @@ void InitGameManager::Revive() {
 
 Routine InitGameManager::ReviveRoutine() {
     co_await Seconds(kReviveStep);
-    if (!IsGameFinished) UIManager::Instance().PushPanel(UIPanelType::UIMutilInfoPanel);
+    if (!IsGameFinished) UIMutilInfoPanel::Open();
     co_await Seconds(kReviveStep);
     if (IsGameFinished) co_return;
     Log::Info("面板名称：UIMutilInfoPanel");
