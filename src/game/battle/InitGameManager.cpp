@@ -125,9 +125,11 @@ void InitGameManager::SetUpEffects() {
     }
     GameObjectPool& pool = GameObjectPool::Instance();
     if (const auto badge = Resources::Load<Template>("Prefabs/UI/Effect/HeadShot 1")) {
+        // Flat on the canvas, since a turn about its x axis would fold the plate; and hidden, or its sparks would
+        // fly as the battle opens. Each kill shows it again.
         _headShot1Effect = &pool.CreateObject(badge, *_effectParent);
         _headShot1Effect->SetLocalPosition(kBadgePosition);
-        _headShot1Effect->SetLocalAngles({-108, 0, 0});
+        _headShot1Effect->SetActive(false);
     }
     _zhuaEffect = Resources::Load<Template>("Prefabs/UI/Effect/Zhua");
     _nianyeEffect = Resources::Load<Template>("Prefabs/UI/Effect/NianYe");
