@@ -104,7 +104,7 @@ void BattleHUD::OnDestroy() {
 }
 
 void BattleHUD::Awake() {
-    if (_mutil) _mutil->clicked.Add(this, &BattleHUD::MutiltopClick);
+    if (_mutil) _mutil->clicked.Add(this, &BattleHUD::OnToggle);
 }
 
 void BattleHUD::Start() {
@@ -131,11 +131,15 @@ bool BattleHUD::HasScoreboard(GameEnum mode) {
     return mode == GameEnum::MULTIPLAY_MODE || mode == GameEnum::DEATH_MODE || mode == GameEnum::MATCH_MODE;
 }
 
-// Once the battle is over the scoreboard leads on to the result by itself, and the toggle would only stop it.
 void BattleHUD::Update() {
-    if (!Input::WasPressed(kScoreboardKey) || !HasScoreboard(_gameEnum)) return;
-    if (const Ref<InitGameManager> battle = InitGameManager::instance; !battle || battle->IsGameFinished) return;
-    MutiltopClick();
+    if (Input::WasPressed(kScoreboardKey) && HasScoreboard(_gameEnum)) OnToggle();
+}
+
+// Over the ready countdown the board would keep it from closing; once the battle is over the board leads on to the
+// result by itself, and the toggle would only stop it.
+void BattleHUD::OnToggle() {
+    const Ref<InitGameManager> battle = InitGameManager::instance;
+    if (battle && !battle->IsGameFinished && GameManager::Instance().IsStart) MutiltopClick();
 }
 
 void BattleHUD::ShowTopBar(GameEnum mode) {

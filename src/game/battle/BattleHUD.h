@@ -68,6 +68,7 @@ private:
     Routine MutilTimerDown();
     Routine ShowZombieMissionTitle();
     Text* ClockText() const;
+    void OnToggle();
     void ListenToFeed(bool listen);
     /// A row from the feed's pool, placed last in the feed, left of its place.
     KillItem* PlaceRow();

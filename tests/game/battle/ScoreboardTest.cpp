@@ -1,3 +1,5 @@
+#include "engine/core/WallClock.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleDataModel.h"
 #include "game/battle/BattleHUD.h"
@@ -163,6 +165,26 @@ TEST_F(Scoreboard, AnEndWithTheToggledBoardOpenCountsDownToTheResult) {
         Pass(3.1f);
         EXPECT_EQ(Stack().GetTopPanel(), "UICompletePanel") << static_cast<int>(mode);
     }
+}
+
+TEST_F(Scoreboard, TheKeyTogglesTheBoardOnlyWhileTheBattleIsOn) {
+    LoadIn(GameEnum::DEATH_MODE);
+    Make("BattleHUD: {}");
+    const auto press = [this] {
+        Input::Push(KeyEvent{Key::P, true});
+        Input::Push(KeyEvent{Key::P, false});
+        Step(2);
+        return Stack().StackNames();
+    };
+    GameManager::Instance().IsStart = false;
+    EXPECT_EQ(press(), std::vector<std::string>{}) << "not over the ready countdown";
+    GameManager::Instance().IsStart = true;
+    EXPECT_EQ(press(), std::vector<std::string>{"UIMutilInfoPanel"});
+    EXPECT_EQ(press(), std::vector<std::string>{});
+    EXPECT_EQ(press(), std::vector<std::string>{"UIMutilInfoPanel"});
+    WallClock::Advance(1.1);  // a board closed less than a second before the end would go straight on
+    Battle().Victory();
+    EXPECT_EQ(press(), std::vector<std::string>{"UIMutilInfoPanel"}) << "the end's board stays";
 }
 
 TEST_F(Scoreboard, ABoardClosedAMomentBeforeTheEndLeadsStraightOn) {
