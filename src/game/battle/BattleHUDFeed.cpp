@@ -143,16 +143,14 @@ Routine BattleHUD::EnemyPhiz(bool ownSide) {
     RefreshKillList();
 }
 
+// Only the modes that open with taunts draw, so that the others keep their run of random numbers.
 Routine BattleHUD::StartGamePhiz() {
+    const bool teams = _gameEnum == GameEnum::MULTIPLAY_MODE || _gameEnum == GameEnum::DEATH_MODE;
+    if (!teams && _gameEnum != GameEnum::MATCH_MODE) co_return;
     const bool draw = PercentDraw();
-    if (_gameEnum == GameEnum::MULTIPLAY_MODE || _gameEnum == GameEnum::DEATH_MODE) {
-        const int count = Random.Range(1, kMostOpeningTaunts + 1);
-        if (!draw) co_return;
-        for (int i = 0; i < count; ++i) {
-            co_await Seconds(kAnswerDelay);
-            StartRoutine(EnemyPhiz(false));
-        }
-    } else if (_gameEnum == GameEnum::MATCH_MODE && draw) {
+    const int count = teams ? Random.Range(1, kMostOpeningTaunts + 1) : 1;
+    if (!draw) co_return;
+    for (int i = 0; i < count; ++i) {
         co_await Seconds(kAnswerDelay);
         StartRoutine(EnemyPhiz(false));
     }

@@ -56,8 +56,7 @@ int ScoreAt(const UIMutilInfoPanel::Roster& roster, int index) {
     return index < static_cast<int>(roster.size()) && roster[index] ? roster[index]->Score : 0;
 }
 
-void FreshSide(const std::vector<Ref<PlayerItem>>& rows, const UIMutilInfoPanel::Roster& roster, int shown,
-               int best) {
+void FreshSide(const std::vector<Ref<PlayerItem>>& rows, const UIMutilInfoPanel::Roster& roster, int shown, int best) {
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         if (!rows[i]) continue;
         if (i < shown && i < static_cast<int>(roster.size()) && roster[i]) {
@@ -201,8 +200,8 @@ void UIMutilInfoPanel::FreshTournament() {
 
 void UIMutilInfoPanel::FreshTeams() {
     GameManager& state = GameManager::Instance();
-    if (const BattleDataModel* model = Model(); model && !state.OneSportPlayerList.empty() &&
-                                                state.OneSportPlayerList[0]) {
+    if (const BattleDataModel* model = Model();
+        model && !state.OneSportPlayerList.empty() && state.OneSportPlayerList[0]) {
         state.OneSportPlayerList[0]->Score = model->PlayerKIllCount;
         state.OneSportPlayerList[0]->Died = model->PlayerDeathCount;
     }
@@ -225,8 +224,7 @@ void UIMutilInfoPanel::FreshKilledBy() {
     const std::optional<PlayerData>& player = SaveData::Instance().PlayerData;
     if (_buleIcon && player)
         _buleIcon->SetSprite(hub.GetUISprite(SpriteAtlasEnum::AvatarAtlas, std::to_string(player->PlayerAvatar)));
-    if (_redIcon)
-        _redIcon->SetSprite(hub.GetUISprite(SpriteAtlasEnum::AvatarAtlas, std::to_string((*killer)->Avatar)));
+    if (_redIcon) _redIcon->SetSprite(hub.GetUISprite(SpriteAtlasEnum::AvatarAtlas, std::to_string((*killer)->Avatar)));
 }
 
 void UIMutilInfoPanel::FreshTotals() {

@@ -117,7 +117,9 @@ TEST_F(KillFeed, AKillLineWearsTheSidesColoursTheRightWayRound) {
     MakeHud(GameEnum::ZOMBIE_MODE);
     Kill("Ours", true);
     Kill("Theirs", false);
-    const auto colour = [this](int row, const char* text) { return feed->Child(row).Find(text)->Get<Text>()->GetColor(); };
+    const auto colour = [this](int row, const char* text) {
+        return feed->Child(row).Find(text)->Get<Text>()->GetColor();
+    };
     EXPECT_NE(colour(1, "Kill/Killer"), colour(1, "Kill/Dead"));
     EXPECT_EQ(colour(1, "Kill/Killer"), colour(2, "Kill/Dead"));
     EXPECT_EQ(colour(1, "Kill/Dead"), colour(2, "Kill/Killer"));
@@ -155,11 +157,10 @@ TEST_F(KillFeed, OnlyOtherFightersKillsDrawAnswersAndOnlyInTheFightingModes) {
         bool ownSide;
         bool answered;
     };
-    for (const Case& c : {Case{GameEnum::MULTIPLAY_MODE, "Me", true, false},
-                          Case{GameEnum::MULTIPLAY_MODE, "Mate2", true, true},
-                          Case{GameEnum::DEATH_MODE, "Rival1", false, true},
-                          Case{GameEnum::ZOMBIE_MODE, "Mate2", true, false},
-                          Case{GameEnum::CHICKEN_MODE, "Rival1", false, false}}) {
+    for (const Case& c :
+         {Case{GameEnum::MULTIPLAY_MODE, "Me", true, false}, Case{GameEnum::MULTIPLAY_MODE, "Mate2", true, true},
+          Case{GameEnum::DEATH_MODE, "Rival1", false, true}, Case{GameEnum::ZOMBIE_MODE, "Mate2", true, false},
+          Case{GameEnum::CHICKEN_MODE, "Rival1", false, false}}) {
         BattleHUD& hud = MakeHud(c.mode);
         hud.StopRoutines();  // no opening taunts
         for (int i = 0; i < 80; ++i) Kill(c.killer, c.ownSide);

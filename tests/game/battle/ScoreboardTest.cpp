@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/core/WallClock.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
@@ -35,9 +37,10 @@ protected:
         files.Write("Prefabs/UI/Panel/UICompletePanel.yaml", "ResultProbe: {}");
         std::string rows;
         for (int i = 0; i < 5; ++i)
-            rows += Format("      R{}: {{PlayerItem: {{_nameText: Name, _mvpObj: Mvp}}, children: {{Name: {{Text: {{}}}}, "
-                           "Mvp: {{}}}}}}\n",
-                           i);
+            rows += Format(
+                "      R{}: {{PlayerItem: {{_nameText: Name, _mvpObj: Mvp}}, children: {{Name: {{Text: {{}}}}, "
+                "Mvp: {{}}}}}}\n",
+                i);
         files.Write("Prefabs/UI/Panel/UIMutilInfoPanel.yaml", Format(R"(
 UIMutilInfoPanel: {{_bluePlayerParent: Blue, _redPlayerParent: Red, _reviveText: Line, _killedItem: KilledBy,
                    _blueSlider: BlueBar, _maskBG: Mask}}
@@ -108,6 +111,27 @@ TEST_F(Scoreboard, ADeathMatchShowsFiveASideWhateverTheRankMatchCount) {
     EXPECT_EQ(RowsShown("Red"), 5);
     EXPECT_EQ(UIMutilInfoPanel::RowsShown(static_cast<int>(GameEnum::MULTIPLAY_MODE), 0), 3);
     EXPECT_EQ(UIMutilInfoPanel::RowsShown(static_cast<int>(GameEnum::MULTIPLAY_MODE), 2), 5);
+}
+
+TEST_F(Scoreboard, ATournamentShowsTheTwoFightersAndMarksTheOneAhead) {
+    GameManager& state = GameManager::Instance();
+    state.PlayerPlayerInfo = Fighter(1000);
+    state.FightPlayerInfo = Fighter(0);
+    LoadIn(GameEnum::MATCH_MODE);
+    Stack().PushPanel(UIPanelType::UIMutilInfoPanel);
+    UIMutilInfoPanel& board = *Board().Get<UIMutilInfoPanel>();
+    const auto marked = [](const char* row) { return Board().Find(row)->Find("Mvp")->IsActiveSelf(); };
+    for (const auto& [mine, his, mineBest] : {std::tuple{3, 5, false}, {5, 5, true}, {6, 0, true}}) {
+        Battle().battleData->PlayerKIllCount = mine;
+        state.FightPlayerInfo->Score = his;
+        board.FreshMutilInfo();
+        EXPECT_EQ(marked("Blue/R0"), mineBest) << mine << " against " << his;
+        EXPECT_EQ(marked("Red/R0"), !mineBest) << mine << " against " << his;
+    }
+    EXPECT_EQ(state.PlayerPlayerInfo->Score, 6);
+    EXPECT_EQ(RowsShown("Blue"), 1);
+    EXPECT_EQ(RowsShown("Red"), 1);
+    state.PlayerPlayerInfo = state.FightPlayerInfo = nullptr;
 }
 
 TEST_F(Scoreboard, TheKilledByStripShowsOnlyForAKillerOnTheRoster) {
