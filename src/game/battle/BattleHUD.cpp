@@ -1,11 +1,13 @@
 #include "game/battle/BattleHUD.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/UiTweens.h"
 #include "game/battle/BattleDataModel.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/HudRules.h"
 #include "game/battle/InitGameManager.h"
+#include "game/battle/UIMutilInfoPanel.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/EventCenter.h"
@@ -23,6 +25,8 @@ constexpr float kTitleInSeconds = 0.5f, kTitleHoldSeconds = 2, kTitleOutSeconds 
 constexpr int kDeathMoneyPerKill = 100, kDeathGoldPerKill = 3;
 constexpr int kDefenseMoneyPerKill = 10, kDefenseCardsPerKill = 5;
 constexpr int kChickenOpponents = 99;
+// The mouse is captured in a battle, so the scoreboard toggle has a key.
+constexpr Key kScoreboardKey = Key::P;
 
 void Say(const Ref<Text>& text, const std::string& value) {
     if (text) text->SetText(value);
@@ -84,12 +88,14 @@ void BattleHUD::OnEnable() {
     EventCenter::AddListener(EventTypeEnum::ShowOrHideFreezeEffect, FreezeListener(*this));
     EventCenter::AddListener(EventTypeEnum::ReflashZombieUnlessLevelInfo, LevelListener(*this));
     EventCenter::AddListener(EventTypeEnum::FreshDeathModeMoneyShow, MoneyListener(*this));
+    ListenToFeed(true);
 }
 
 void BattleHUD::OnDisable() {
     EventCenter::RemoveListener(EventTypeEnum::ShowOrHideFreezeEffect, FreezeListener(*this));
     EventCenter::RemoveListener(EventTypeEnum::ReflashZombieUnlessLevelInfo, LevelListener(*this));
     EventCenter::RemoveListener(EventTypeEnum::FreshDeathModeMoneyShow, MoneyListener(*this));
+    ListenToFeed(false);
 }
 
 void BattleHUD::OnDestroy() {
@@ -98,7 +104,7 @@ void BattleHUD::OnDestroy() {
 }
 
 void BattleHUD::Awake() {
-    if (_mutil) _mutil->clicked.Add(this, &BattleHUD::MutiltopClick);
+    if (_mutil) _mutil->clicked.Add(this, &BattleHUD::OnToggle);
 }
 
 void BattleHUD::Start() {
@@ -113,9 +119,27 @@ void BattleHUD::Start() {
         });
         InitDisPlay();
     }
+    InitKillItem();
+    StartRoutine(StartGamePhiz());
     if (battle && battle->FPSController) tr_CrossHair = battle->FPSController->FindBelow("Canvas/CrossHair");
     if (tr_CrossHair) tr_CrossHair->SetActive(false);
     ShowTopBar(_gameEnum);
+    if (_mutil) _mutil->Owner().SetActive(HasScoreboard(_gameEnum));
+}
+
+bool BattleHUD::HasScoreboard(GameEnum mode) {
+    return mode == GameEnum::MULTIPLAY_MODE || mode == GameEnum::DEATH_MODE || mode == GameEnum::MATCH_MODE;
+}
+
+void BattleHUD::Update() {
+    if (Input::WasPressed(kScoreboardKey) && HasScoreboard(_gameEnum)) OnToggle();
+}
+
+// Over the ready countdown the board would keep it from closing; once the battle is over the board leads on to the
+// result by itself, and the toggle would only stop it.
+void BattleHUD::OnToggle() {
+    const Ref<InitGameManager> battle = InitGameManager::instance;
+    if (battle && !battle->IsGameFinished && GameManager::Instance().IsStart) MutiltopClick();
 }
 
 void BattleHUD::ShowTopBar(GameEnum mode) {
@@ -286,12 +310,11 @@ Routine BattleHUD::ShowZombieMissionTitle() {
 void BattleHUD::MutiltopClick() {
     if (isMocking == 1) {
         isMocking = 0;
-        // The template cannot name a panel that the stack makes later, so the stack's instance stands in.
-        const Ref<UIBase> board = mutil ? mutil : UIManager::Instance().GetUI(UIPanelType::UIMutilInfoPanel);
-        if (board) board->ClosePanel();
+        // By name, and only from the top, so that no other panel is closed in its place.
+        UIManager::Instance().PopPanel("UIMutilInfoPanel");
     } else if (isMocking == 0) {
         isMocking = 1;
-        UIManager::Instance().PushPanel(UIPanelType::UIMutilInfoPanel);
+        UIMutilInfoPanel::Open();
     }
 }
 

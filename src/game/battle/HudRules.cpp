@@ -131,4 +131,14 @@ std::optional<std::string> ModeTextId(GameEnum mode) {
     }
 }
 
+float FeedRowY(int index) {
+    constexpr float kRowPitch = 60, kGap = 10;
+    return -kRowPitch * static_cast<float>(index - 1) - (index == 1 ? 0 : kGap);
+}
+
+bool AnswersKills(GameEnum mode) {
+    return mode == GameEnum::SINGLE_MODE || mode == GameEnum::MULTIPLAY_MODE || mode == GameEnum::DEATH_MODE ||
+           mode == GameEnum::MATCH_MODE;
+}
+
 }  // namespace qm::hud

@@ -62,6 +62,13 @@ std::vector<QuitEvent> QuitEvents(GameEnum mode, const QuitFacts& facts);
 /// How many collected items survive a quit.
 inline std::size_t KeptAfterQuit(std::size_t count) { return count / 2; }
 
+/// Where row `index` of the kill feed rests, the hidden template being row 0: 0, -70, -130, -190...
+float FeedRowY(int index);
+/// Units that a new row of the feed slides in from the left.
+inline constexpr float kFeedSlideIn = 100;
+/// Whether bots answer kills with taunts in this mode: the rank, death and tournament matches and the plain mode.
+bool AnswersKills(GameEnum mode);
+
 /// The text id of a mode's name on the ready panel, if it has one.
 std::optional<std::string> ModeTextId(GameEnum mode);
 

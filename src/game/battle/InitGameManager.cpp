@@ -8,6 +8,7 @@
 #include "game/battle/ChickenRules.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/TriggerVolumes.h"
+#include "game/battle/UIMutilInfoPanel.h"
 #include "game/battle/UIReadyPanel.h"
 #include "game/combat/CameraControl.h"
 #include "game/combat/GunScript.h"
@@ -153,9 +154,11 @@ void InitGameManager::SetUpEffects() {
     }
     GameObjectPool& pool = GameObjectPool::Instance();
     if (const auto badge = Resources::Load<Template>("Prefabs/UI/Effect/HeadShot 1")) {
+        // Flat on the canvas, since a turn about its x axis would fold the plate; and hidden, or its sparks would
+        // fly as the battle opens. Each kill shows it again.
         _headShot1Effect = &pool.CreateObject(badge, *_effectParent);
         _headShot1Effect->SetLocalPosition(kBadgePosition);
-        _headShot1Effect->SetLocalAngles({-108, 0, 0});
+        _headShot1Effect->SetActive(false);
     }
     _zhuaEffect = Resources::Load<Template>("Prefabs/UI/Effect/Zhua");
     _nianyeEffect = Resources::Load<Template>("Prefabs/UI/Effect/NianYe");
@@ -293,11 +296,9 @@ void InitGameManager::Defeat() {
     const GameEnum mode = Mode();
     if (mode != GameEnum::MULTIPLAY_MODE) MakeDeathObject();
     FreezePlayer();
-    UIManager& panels = UIManager::Instance();
     if (mode == GameEnum::MULTIPLAY_MODE) {
         AudioManager::Instance().PlaySound(AudioType::matchLoose);
-        const Ref<UIBase> top = panels.GetPeek();
-        if (!top || top->Owner().Name() != "UIMutilInfoPanel") panels.PushPanel(UIPanelType::UIMutilInfoPanel);
+        UIMutilInfoPanel::Open();
         return;
     }
     ShowResult(0);
@@ -319,9 +320,11 @@ void InitGameManager::Victory() {
     UIManager& panels = UIManager::Instance();
     if (mode == GameEnum::MULTIPLAY_MODE || mode == GameEnum::DEATH_MODE) {
         AudioManager::Instance().PlaySound(AudioType::matchWin);
-        const Ref<UIBase> top = panels.GetPeek();
-        if (!top || top->Owner().Name() != "UIMutilInfoPanel")
-            panels.PushPanel(UIPanelType::UIMutilInfoPanel, kPanelDelay);
+        if (panels.GetTopPanel() == "UIMutilInfoPanel") {
+            UIMutilInfoPanel::Open();
+        } else {
+            After(kPanelDelay, [] { UIMutilInfoPanel::Open(); });
+        }
         return;
     }
     ShowResult(kPanelDelay);
@@ -344,7 +347,7 @@ void InitGameManager::Revive() {
 
 Routine InitGameManager::ReviveRoutine() {
     co_await Seconds(kReviveStep);
-    if (!IsGameFinished) UIManager::Instance().PushPanel(UIPanelType::UIMutilInfoPanel);
+    if (!IsGameFinished) UIMutilInfoPanel::Open();
     co_await Seconds(kReviveStep);
     if (IsGameFinished) co_return;
     Log::Info("面板名称：UIMutilInfoPanel");

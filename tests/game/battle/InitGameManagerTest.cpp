@@ -157,7 +157,7 @@ TEST_F(Battle, TheCircleComparesLevelDistancesWithTheEdge) {
 
 TEST_F(Battle, TheBadgeShowsTheStreakInTiersOfSix) {
     LoadIn(GameEnum::MULTIPLAY_MODE);
-    const Object& badge = *Scene::Find("UICanvas/HeadShot 1");
+    const Object& badge = *Scene::Find("UICanvas")->Find("HeadShot 1");
     struct Case {
         int streak;
         std::vector<std::string> lit;
@@ -174,7 +174,7 @@ TEST_F(Battle, TheBadgeShowsTheStreakInTiersOfSix) {
 }
 
 TEST_F(Battle, KillsShowNoBadgeOutsideTheModesWithRevive) {
-    const Object& badge = *Scene::Find("UICanvas/HeadShot 1");
+    const Object& badge = *Scene::Find("UICanvas")->Find("HeadShot 1");
     Controller().StreakKillCount = 3;
     Controller().NormalShot("me", "them");
     EXPECT_TRUE(Lit(badge).empty());
