@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "drive/Autoplayer.h"
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "engine/navigation/NavAgent.h"
@@ -19,7 +20,8 @@
 namespace qm::drive {
 namespace {
 
-/// An enemy that has a foe or a destination and has not got this far from where it stood for so long is stuck.
+/// An enemy that has a foe out of reach or a destination and has not got this far from where it stood for so long is
+/// stuck.
 constexpr float kStuckReach = 1;      // metres
 constexpr float kStuckSeconds = 10;
 /// A walking enemy is off the mesh when its agent says so. One that stands carves a hole in the mesh as an obstacle,
@@ -42,8 +44,14 @@ struct Track {
     float health = 0;
 };
 
+/// Closer than this to its foe an enemy may stand and strike.
+constexpr float kMelee = 3;  // metres
+
 bool WantsToMove(const MonsterAgent& enemy) {
-    if (enemy.TargetTransform()) return true;
+    if (const Object* foe = enemy.TargetTransform()) {
+        const Vec3 way = foe->Position() - enemy.Owner().Position();
+        return glm::length(Vec2(way.x, way.z)) > kMelee;
+    }
     const NavAgent* agent = enemy.Agent();
     return agent && agent->IsLive() && agent->HasPath() && agent->RemainingDistance() > agent->stoppingDistance + 0.5f;
 }
@@ -84,11 +92,15 @@ class Watcher {
 public:
     explicit Watcher(Driver& driver) : driver(driver) {}
 
-    /// False once the battle has ended.
-    bool Watch() {
+    /// One frame, played by `player` when there is one. False once the battle has ended.
+    bool Watch(Autoplayer* player) {
         const Ref<InitGameManager> battle = InitGameManager::instance;
         if (battle && battle->IsGameFinished) return false;
-        driver.Step();
+        if (!player) {
+            driver.Step();
+        } else if (player->Play()) {
+            return false;
+        }
         if (!GameManager::Instance().IsStart) return true;
         std::map<const MonsterAgent*, Track> seen;
         for (const Ref<MonsterAgent>& enemy : Scene::FindComponents<MonsterAgent>()) {
@@ -156,13 +168,22 @@ private:
     float longestOff = 0;
 };
 
-const Command kWatch("watch", "SECONDS", [](Driver& driver, Arguments& in) {
+const Command kWatch("watch", "SECONDS [play]", [](Driver& driver, Arguments& in) {
     const float seconds = in.Seconds();
+    std::optional<Autoplayer> player;
+    if (!in.IsEmpty()) {
+        if (const std::string word = in.Word(); word != "play") Fail("'{}' is not 'play'", word);
+        player.emplace(driver);
+    }
     for (auto& [skill, count] : SkillUses()) count = 0;
     Watcher watcher(driver);
     float watched = 0;
     bool going = true;
-    for (; watched < seconds && going; watched += Time::kFixedStep) going = watcher.Watch();
+    for (; watched < seconds && going; watched += Time::kFixedStep) going = watcher.Watch(player ? &*player : nullptr);
+    if (player) {
+        player->Release();
+        driver.Step();
+    }
     const auto [ours, theirs] = BotScores();
     std::string used;
     for (const auto& [skill, count] : SkillUses()) used += Format(" {} {},", skill, count);
