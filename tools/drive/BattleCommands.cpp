@@ -21,7 +21,6 @@
 namespace qm::drive {
 namespace {
 
-
 /// The flags and selections that the menu sets before it loads a battle of the mode.
 void PrepareMode(GameEnum mode) {
     GameManager& state = GameManager::Instance();

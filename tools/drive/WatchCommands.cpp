@@ -22,7 +22,7 @@ namespace {
 
 /// An enemy that has a foe out of reach or a destination and has not got this far from where it stood for so long is
 /// stuck.
-constexpr float kStuckReach = 1;      // metres
+constexpr float kStuckReach = 1;  // metres
 constexpr float kStuckSeconds = 10;
 /// A walking enemy is off the mesh when its agent says so. One that stands carves a hole in the mesh as an obstacle,
 /// so it is off when the hole's edge is farther than this. A jump may leave the mesh for a while.
@@ -110,7 +110,8 @@ public:
             Track track = found == tracks.end() ? Track{enemy->Owner().Position()} : found->second;
             Follow(*enemy, track);
             if (health) {
-                if (found != tracks.end() && enemy->playerInfo && health->Health() > track.health) ++SkillUses()["heal"];
+                if (found != tracks.end() && enemy->playerInfo && health->Health() > track.health)
+                    ++SkillUses()["heal"];
                 track.health = health->Health();
             }
             seen[enemy.Get()] = track;
@@ -154,9 +155,10 @@ private:
                  kStuckSeconds, Doing(enemy));
         if (track.off > kOffMeshSeconds) {
             const Vec3 near = Navigation::NearestPoint(at, 5).value_or(Vec3(kInfinity));
-            Fail("{} has been off the navigation mesh at ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s; the mesh is nearest at "
-                 "({:.1f}, {:.1f}, {:.1f})",
-                 body.Name(), at.x, at.y, at.z, kOffMeshSeconds, near.x, near.y, near.z);
+            Fail(
+                "{} has been off the navigation mesh at ({:.1f}, {:.1f}, {:.1f}) for {:.0f} s; the mesh is nearest at "
+                "({:.1f}, {:.1f}, {:.1f})",
+                body.Name(), at.x, at.y, at.z, kOffMeshSeconds, near.x, near.y, near.z);
         }
     }
 

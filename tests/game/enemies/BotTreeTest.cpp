@@ -1,4 +1,6 @@
 #include "engine/ai/BehaviourTree.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/Navigation.h"
 #include "game/combat/Building.h"
 #include "game/combat/ThrownItems.h"
 #include "game/data/GameManager.h"
@@ -86,6 +88,24 @@ TEST_F(BotTree, ABotThrowsAndBuildsInAFightAndHealsWhenHurt) {
     EXPECT_FALSE(thrown.front()->Owner().Parent()) << "out of the hand";
     EXPECT_FALSE(Scene::FindComponents<BuildAutoDestroy>().empty());
     EXPECT_GT(health->Health(), 400);
+}
+
+/// What a bot raises is cut out of the navigation mesh, so that the others' paths lead round it, until it is gone.
+TEST_F(BotTree, TheMeshHasAHoleWhereABotHasBuilt) {
+    for (const char* build : {"Shield", "Stair"}) {
+        Object& built = Instantiate(Resources::Require<Template>(Format("Prefabs/Bot/Skills/{}", build)));
+        built.SetAngles({-90, 0, -90});  // as a builder facing +z sets it
+        built.Get<BuildAutoDestroy>()->_durationTime = 100;
+        Pass(1);
+        const Ref<NavObstacle> obstacle = built.GetBelow<NavObstacle>();
+        ASSERT_TRUE(obstacle) << build;
+        Vec3 middle = obstacle->Owner().ToWorld(obstacle->center);
+        middle.y = 0;
+        EXPECT_FALSE(Navigation::NearestPoint(middle, 0.3f)) << build;
+        built.Destroy();
+        Pass(1);
+        EXPECT_TRUE(Navigation::NearestPoint(middle, 0.3f)) << build << " gone";
+    }
 }
 
 }  // namespace
