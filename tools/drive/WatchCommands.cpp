@@ -47,12 +47,13 @@ struct Track {
 /// Closer than this to its foe an enemy may stand and strike.
 constexpr float kMelee = 3;  // metres
 
+/// An enemy that strikes from afar, such as a spitting zombie, has its pace set to nothing and may stand as well.
 bool WantsToMove(const MonsterAgent& enemy) {
+    const NavAgent* agent = enemy.Agent();
     if (const Object* foe = enemy.TargetTransform()) {
         const Vec3 way = foe->Position() - enemy.Owner().Position();
-        return glm::length(Vec2(way.x, way.z)) > kMelee;
+        return glm::length(Vec2(way.x, way.z)) > kMelee && agent && agent->speed > 0;
     }
-    const NavAgent* agent = enemy.Agent();
     return agent && agent->IsLive() && agent->HasPath() && agent->RemainingDistance() > agent->stoppingDistance + 0.5f;
 }
 
