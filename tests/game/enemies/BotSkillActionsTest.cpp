@@ -86,6 +86,20 @@ TEST_F(BotSkills, AThrowLeavesTheHandAfterAWindUpAtTheDistanceToTheTargetUpToTwe
     }
 }
 
+TEST_F(BotSkills, AThrowWhoseTargetIsGoneByTheReleaseDropsTheGrenade) {
+    Object& target = Make("{}", {.position = Vec3(0, 0, 10)});
+    bot->Get<BehaviourTree>()->SetVariable("TargetObj", &target);
+    Ask("Lob");
+    target.Destroy();
+    Pass(0.32f);
+    const std::vector<Ref<GrenadeScript>> thrown = Scene::FindComponents<GrenadeScript>();
+    ASSERT_EQ(thrown.size(), 1u);
+    EXPECT_FALSE(thrown.front()->Owner().Parent()) << "out of the hand";
+    const Ref<RigidBody> body = thrown.front()->Get<RigidBody>();
+    EXPECT_FALSE(body->IsKinematic()) << "free to fall";
+    EXPECT_LT(glm::length(body->Velocity()), 1e-3f);
+}
+
 TEST_F(BotSkills, AThrowWithoutATargetThrowsNothing) {
     Ask("Lob");
     Pass(0.5f);

@@ -1,6 +1,11 @@
 #include "engine/ai/BehaviourTree.h"
+#include "engine/navigation/NavObstacle.h"
+#include "engine/navigation/Navigation.h"
+#include "game/combat/Building.h"
+#include "game/combat/ThrownItems.h"
 #include "game/data/GameManager.h"
 #include "game/enemies/MonsterAgent.h"
+#include "game/enemies/ZombieHealth.h"
 #include "support/WorldTest.h"
 
 namespace qm::test {
@@ -59,6 +64,48 @@ TEST_F(BotTree, ABotWithNoFoePatrols) {
     }
     EXPECT_GT(farthest, 8) << "off to a waypoint 10 m away";
     EXPECT_EQ(Fight(bot).GetVariable<Ref<Object>>("Target").Get(), nullptr);
+}
+
+/// A bot with skills takes them through its machine: in a fight it throws at its foe and builds, and hurt it heals.
+TEST_F(BotTree, ABotThrowsAndBuildsInAFightAndHealsWhenHurt) {
+    Object& mate = Bot("RifleTeammateNew", {0, 0, -8}, 0);
+    Object& opponent = Bot("RifleEnemyNew", {0, 0, 8}, 180);
+    Step();
+    for (Object* bot : {&mate, &opponent}) {
+        Fight(*bot).SetVariable("SkillRange", 1.f);
+        for (const char* cooldown : {"ThrowCD", "BuildCD", "NeedleCD"}) Fight(*bot).SetVariable(cooldown, 1.f);
+    }
+    Fight(mate).SetVariable("CanThrow", true);
+    Fight(opponent).SetVariable("CanBuild", true);
+    Fight(opponent).SetVariable("CanNeedle", true);
+    const Ref<ZombieHealth> health = opponent.Get<ZombieHealth>();
+    health->SetMaxHealth(1000);
+    health->SetHealth(400);
+    opponent.Get<MonsterAgent>()->SetBTHealth(400);
+    Pass(4);
+    const std::vector<Ref<GrenadeScript>> thrown = Scene::FindComponents<GrenadeScript>();
+    ASSERT_FALSE(thrown.empty());
+    EXPECT_FALSE(thrown.front()->Owner().Parent()) << "out of the hand";
+    EXPECT_FALSE(Scene::FindComponents<BuildAutoDestroy>().empty());
+    EXPECT_GT(health->Health(), 400);
+}
+
+/// What a bot raises is cut out of the navigation mesh, so that the others' paths lead round it, until it is gone.
+TEST_F(BotTree, TheMeshHasAHoleWhereABotHasBuilt) {
+    for (const char* build : {"Shield", "Stair"}) {
+        Object& built = Instantiate(Resources::Require<Template>(Format("Prefabs/Bot/Skills/{}", build)));
+        built.SetAngles({-90, 0, -90});  // as a builder facing +z sets it
+        built.Get<BuildAutoDestroy>()->_durationTime = 100;
+        Pass(1);
+        const Ref<NavObstacle> obstacle = built.GetBelow<NavObstacle>();
+        ASSERT_TRUE(obstacle) << build;
+        Vec3 middle = obstacle->Owner().ToWorld(obstacle->center);
+        middle.y = 0;
+        EXPECT_FALSE(Navigation::NearestPoint(middle, 0.3f)) << build;
+        built.Destroy();
+        Pass(1);
+        EXPECT_TRUE(Navigation::NearestPoint(middle, 0.3f)) << build << " gone";
+    }
 }
 
 }  // namespace
