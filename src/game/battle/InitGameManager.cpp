@@ -298,6 +298,7 @@ void InitGameManager::Defeat() {
     FreezePlayer();
     if (mode == GameEnum::MULTIPLAY_MODE) {
         AudioManager::Instance().PlaySound(AudioType::matchLoose);
+        EventCenter::Broadcast(EventTypeEnum::StopAllFighting);
         UIMutilInfoPanel::Open();
         return;
     }
@@ -320,6 +321,7 @@ void InitGameManager::Victory() {
     UIManager& panels = UIManager::Instance();
     if (mode == GameEnum::MULTIPLAY_MODE || mode == GameEnum::DEATH_MODE) {
         AudioManager::Instance().PlaySound(AudioType::matchWin);
+        EventCenter::Broadcast(EventTypeEnum::StopAllFighting);
         if (panels.GetTopPanel() == "UIMutilInfoPanel") {
             UIMutilInfoPanel::Open();
         } else {

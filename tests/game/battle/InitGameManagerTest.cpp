@@ -9,6 +9,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/SaveData.h"
 #include "game/data/SportPlayerInfo.h"
+#include "game/framework/EventCenter.h"
 #include "game/framework/UIManager.h"
 #include "support/WorldTest.h"
 
@@ -84,6 +85,29 @@ TEST_F(Battle, TheFirstEndStandsAndLaterEndsDoNothing) {
     Pass(1.5f);
     EXPECT_EQ(EndProbe::entered, 1) << "the end is settled once";
     EXPECT_EQ(UIManager::Instance().GetTopPanel(), "UICompletePanel");
+}
+
+namespace stops {
+int heard = 0;
+void Heard() { ++heard; }
+}  // namespace stops
+
+TEST_F(Battle, TheEndOfARankOrDeathMatchStopsTheBotsAndOtherEndsDoNot) {
+    struct Case {
+        GameEnum mode;
+        bool won;
+        int stops;
+    };
+    for (const Case& c : {Case{GameEnum::MULTIPLAY_MODE, true, 1}, Case{GameEnum::MULTIPLAY_MODE, false, 1},
+                          Case{GameEnum::DEATH_MODE, true, 1}, Case{GameEnum::DEATH_MODE, false, 0},
+                          Case{GameEnum::ZOMBIE_MODE, true, 0}}) {
+        LoadIn(c.mode);
+        stops::heard = 0;
+        EventCenter::AddListener(EventTypeEnum::StopAllFighting, CallBack<>::Of<&stops::Heard>());
+        c.won ? Controller().Victory() : Controller().Defeat();
+        EventCenter::RemoveListener(EventTypeEnum::StopAllFighting, CallBack<>::Of<&stops::Heard>());
+        EXPECT_EQ(stops::heard, c.stops) << static_cast<int>(c.mode) << (c.won ? " won" : " lost");
+    }
 }
 
 TEST_F(Battle, ADefeatStandsAgainstALaterVictory) {
