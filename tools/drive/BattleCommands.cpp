@@ -41,8 +41,15 @@ void PrepareMode(GameEnum mode) {
             state.MatchTimer = 1;
             state.MatchSeconds = 30;
             break;
+        // One fight of a tournament: the player against the first opponent of a fresh field, first to five.
         case GameEnum::MATCH_MODE:
             state.MatchStart();
+            state.SetRankMatchPlayersInfos();
+            state.PlayerPlayerInfo = state.OneSportPlayerList.front();
+            state.FightPlayerInfo = state.TwoSportPlayerList.front();
+            state.MatchKillTotalCount = 5;
+            state.MatchTimer = 3;
+            state.MatchSeconds = 0;
             break;
         case GameEnum::CHICKEN_MODE:
             state.ChickenModeStart();
