@@ -77,6 +77,8 @@ void TeachLevelCtrl::Update() {
     if (!IsFinished && _enemyList.empty()) {
         Log::Info("Finished");
         IsFinished = true;
+        // The result screen comes up over the course, without its last hint.
+        EventCenter::Broadcast(EventTypeEnum::HideTeachTipsUI);
         if (InitGameManager* battle = InitGameManager::instance.Get(); battle && !battle->IsGameFinished) {
             battle->Victory();
         }
