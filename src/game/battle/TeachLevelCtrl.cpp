@@ -57,7 +57,8 @@ void TeachLevelCtrl::Start() {
     const Asset<Material> material = line->OwnMaterial();
     TweenProperty<Vec2>(
         line, [material] { return material->GetTextureOffset(); },
-        [material](Vec2 offset) { material->SetTextureOffset(Material::kMainTexture, offset); }, kLineScroll, kLineSeconds)
+        [material](Vec2 offset) { material->SetTextureOffset(Material::kMainTexture, offset); }, kLineScroll,
+        kLineSeconds)
         .SetEase(Ease::Linear)
         .SetLoops(kForever);
 }

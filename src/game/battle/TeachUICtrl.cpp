@@ -8,9 +8,9 @@ QM_COMPONENT(TeachUICtrl);
 
 namespace {
 
-constexpr Vec3 kHop{0, 100, 0};     // canvas units
-constexpr Vec3 kPress{-50, 0, 0};   // canvas units, toward the fire button's picture
-constexpr float kPressed = 0.7f;    // scale while the gesture runs
+constexpr Vec3 kHop{0, 100, 0};    // canvas units
+constexpr Vec3 kPress{-50, 0, 0};  // canvas units, toward the fire button's picture
+constexpr float kPressed = 0.7f;   // scale while the gesture runs
 constexpr float kTitleSeconds = 0.5f;
 constexpr float kScaleSeconds = 0.5f;
 constexpr float kHopSeconds = 0.5f;

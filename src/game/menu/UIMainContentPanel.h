@@ -1,6 +1,6 @@
 // The home tab: the current zombie stage with its stars and the button that starts it, the entries to the lobbies,
-// the training course and the side offers, the player's four stats, and the main and second gun with their heat, either of which the player
-// swaps from a choice list. A drag over the soldier turns him.
+// the training course and the side offers, the player's four stats, and the main and second gun with their heat,
+// either of which the player swaps from a choice list. A drag over the soldier turns him.
 #pragma once
 
 #include <array>
