@@ -2,10 +2,13 @@
 #include "engine/ui/Text.h"
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/InitGameManager.h"
+#include "game/battle/MiniMap.h"
 #include "game/battle/TeachLevelCtrl.h"
 #include "game/battle/TeachUICtrl.h"
 #include "game/data/GameManager.h"
 #include "game/data/SaveData.h"
+#include "game/data/SportPlayerInfo.h"
+#include "game/enemies/MonsterAgent.h"
 #include "game/enemies/ZombieHealth.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIManager.h"
@@ -72,7 +75,26 @@ TEST_F(TeachLevel, TheButtonEntersTheCourseAsItsOwnBattle) {
     EXPECT_THAT(EnemyDemo::instance->listEnemy, IsEmpty()) << "the spawner spawns nothing";
     EXPECT_EQ(Course()._enemyList.size(), 3u);
     for (const Ref<Object>& enemy : Course()._enemyList) EXPECT_EQ(enemy->Get<ZombieHealth>()->Health(), 20);
+    Pass(0.2f);
+    EXPECT_EQ(Scene::FindComponents<MiniMapTracker>().size(), 3u) << "each target is on the radar";
     EXPECT_THAT(TakeFaults(), IsEmpty());
+}
+
+TEST_F(TeachLevel, ShowingEnemiesWakesTheFirstOnesAsHarmlessBots) {
+    Pass(0.2f);
+    for (const Ref<Object>& enemy : Course()._enemyList) enemy->SetActive(false);
+    Course().ShowEnemy(2);
+    const std::vector<Ref<Object>>& enemies = Course()._enemyList;
+    EXPECT_TRUE(enemies[0]->IsActive());
+    EXPECT_TRUE(enemies[1]->IsActive());
+    EXPECT_FALSE(enemies[2]->IsActive());
+    const MonsterAgent& agent = *enemies[1]->Get<MonsterAgent>();
+    ASSERT_TRUE(agent.playerInfo);
+    EXPECT_EQ(agent.playerInfo->Health, 20);
+    EXPECT_FALSE(agent.teamMate);
+    EXPECT_EQ(Scene::FindComponents<MiniMapTracker>().size(), 5u) << "two more marks on the radar";
+    Course().ShowEnemy(9);
+    EXPECT_TRUE(enemies[2]->IsActive()) << "more than the list holds wakes them all";
 }
 
 TEST_F(TeachLevel, TheOpeningHintWaitsForTheCountdown) {
