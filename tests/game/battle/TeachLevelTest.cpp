@@ -1,3 +1,4 @@
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/EnemyDemo.h"
@@ -95,6 +96,18 @@ TEST_F(TeachLevel, ShowingEnemiesWakesTheFirstOnesAsHarmlessBots) {
     EXPECT_EQ(Scene::FindComponents<MiniMapTracker>().size(), 5u) << "two more marks on the radar";
     Course().ShowEnemy(9);
     EXPECT_TRUE(enemies[2]->IsActive()) << "more than the list holds wakes them all";
+}
+
+TEST_F(TeachLevel, TheTargetsStandOnTheMeshOfTheRangeThatTheLastGateOpens) {
+    const Vec3 range = Scene::Find("Course/Range")->Position();
+    for (const Ref<Object>& enemy : Course()._enemyList) {
+        const std::optional<Vec3> ground = Navigation::NearestPoint(enemy->Position(), 0.5f);
+        ASSERT_TRUE(ground) << enemy->Name();
+        EXPECT_NEAR(ground->y, 0, 0.2f);
+        EXPECT_TRUE(Navigation::CanReach(range, enemy->Position())) << enemy->Name();
+    }
+    EXPECT_TRUE(Navigation::NearestPoint(Player().Position(), 0.5f)) << "the player starts on the mesh too";
+    EXPECT_FALSE(Navigation::CanReach(Player().Position(), range)) << "the gates were shut as it was built";
 }
 
 TEST_F(TeachLevel, TheOpeningHintWaitsForTheCountdown) {
