@@ -24,7 +24,7 @@ constexpr float kGateDown = -0.54f;  // local height of an open gate
 constexpr float kGateSeconds = 0.25f;
 constexpr float kTurnDegrees = 10;  // from the world's x axis, which runs down the range
 constexpr float kEnemyHealth = 20;
-constexpr Vec2 kLineScroll{-5, 0};  // texture repeats a loop
+constexpr Vec2 kLineScroll{-5, 0};  // texture repeats in a loop, which flows along the line
 constexpr float kLineSeconds = 5;
 
 void Hint(const std::string& hint) {
@@ -66,7 +66,7 @@ void TeachLevelCtrl::Start() {
 void TeachLevelCtrl::Update() {
     if (GameManager::Instance().IsStart && IsFirst) {
         IsFirst = false;
-        EventCenter::Broadcast(EventTypeEnum::ShowTeachTipsUI, std::string("up"));
+        Teach1Show();
     }
     if (!IsFinishSix && FacesTheRange()) {
         Log::Info("左转完成");
@@ -75,15 +75,15 @@ void TeachLevelCtrl::Update() {
     }
     // An enemy that went without dying is no longer one to wait for.
     std::erase_if(_enemyList, [](const Ref<Object>& enemy) { return !enemy; });
-    if (!IsFinished && _enemyList.empty()) {
-        Log::Info("Finished");
-        IsFinished = true;
-        // The result screen comes up over the course, without its last hint.
-        EventCenter::Broadcast(EventTypeEnum::HideTeachTipsUI);
-        if (InitGameManager* battle = InitGameManager::instance.Get(); battle && !battle->IsGameFinished) {
-            battle->Victory();
-        }
-    }
+    if (!IsFinished && _enemyList.empty()) Finish();
+}
+
+void TeachLevelCtrl::Finish() {
+    Log::Info("Finished");
+    IsFinished = true;
+    // The result screen comes up over the course, without its last hint.
+    EventCenter::Broadcast(EventTypeEnum::HideTeachTipsUI);
+    if (InitGameManager* battle = InitGameManager::instance.Get(); battle && !battle->IsGameFinished) battle->Victory();
 }
 
 bool TeachLevelCtrl::FacesTheRange() const { return _player && Angle(_player->Forward(), kRight) < kTurnDegrees; }

@@ -49,6 +49,7 @@ protected:
 
 private:
     void NextStep(const std::string& hint, const Ref<Object>& gate);
+    void Finish();
     bool FacesTheRange() const;
 };
 
