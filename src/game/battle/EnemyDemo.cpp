@@ -53,6 +53,10 @@ void EnemyDemo::OnDestroy() {
 
 void EnemyDemo::Start() {
     listEnemy.clear();
+    // Also on the training course, whose targets still freeze and show in night vision.
+    EventCenter::AddListener(EventTypeEnum::StopAllFighting, CallBack<>::Of<&EnemyDemo::StopAllFighting>(*this));
+    EventCenter::AddListener(EventTypeEnum::SetEnemyNightVision,
+                             CallBack<Asset<Shader>>::Of<&EnemyDemo::OpenOrCloseNightVision>(*this));
     GameManager& state = GameManager::Instance();
     if (state.IsTeachLevel) return;
     _zombieInitPosList = Scene::FindAllTagged("WayPoint");
@@ -84,9 +88,6 @@ void EnemyDemo::Start() {
         EnemyCount = kEndlessCount;
         StartRoutine(EndlessRoutine());
     }
-    EventCenter::AddListener(EventTypeEnum::StopAllFighting, CallBack<>::Of<&EnemyDemo::StopAllFighting>(*this));
-    EventCenter::AddListener(EventTypeEnum::SetEnemyNightVision,
-                             CallBack<Asset<Shader>>::Of<&EnemyDemo::OpenOrCloseNightVision>(*this));
 }
 
 Ref<Object> EnemyDemo::Side(bool team) {

@@ -7,6 +7,7 @@
 #include "game/battle/BattleHUD.h"
 #include "game/battle/ChickenRules.h"
 #include "game/battle/EnemyDemo.h"
+#include "game/battle/TeachLevelCtrl.h"
 #include "game/battle/TriggerVolumes.h"
 #include "game/battle/UIMutilInfoPanel.h"
 #include "game/battle/UIReadyPanel.h"
@@ -142,6 +143,7 @@ void InitGameManager::MakePlayer() {
                                                     .rotation = playerTransform->Rotation()});
     StripClone(player);
     FPSController = &player;
+    if (GameManager::Instance().IsTeachLevel && TeachLevelCtrl::Instance) TeachLevelCtrl::Instance->_player = &player;
     const Ref<WeaponManager> weapons = WeaponsOf(player);
     if (weapons && TouchHUD && TouchHUD->bulletText) weapons->bulletNumber = TouchHUD->bulletText->Get<Text>();
 }

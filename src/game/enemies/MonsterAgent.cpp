@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/battle/InitGameManager.h"
+#include "game/battle/MiniMap.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SportPlayerInfo.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float kRunPace = 3.5f;
 constexpr Color kFrostRim{84 / 255.f, 157 / 255.f, 238 / 255.f, 0};
 constexpr float kFrostRimPower = 4;
+constexpr float kRadarDelaySeconds = 0.1f;
 
 const ZombieData* ZombieRow(int id) {
     const auto& rows = MediumManager::Instance().ZombieDatas();
@@ -90,7 +92,13 @@ void MonsterAgent::Awake() {
             mhealth->SetHealth(20);
         }
         teamMate = false;
+        StartRoutine(MarkOnRadar());
     }
+}
+
+Routine MonsterAgent::MarkOnRadar() {
+    co_await Seconds(kRadarDelaySeconds);
+    if (MiniMapManager* radar = MiniMapManager::Instance()) radar->AddCell(&Owner(), false);
 }
 
 void MonsterAgent::OnEnable() {

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Routine.h"
 #include "game/data/BattleData.h"
 
 namespace qm {
@@ -103,6 +104,8 @@ private:
     /// The trees of group 0.
     std::vector<BehaviourTree*> FightTrees() const;
     void SetZombieSkills(const std::string& skills);
+    /// Puts a training target on the radar once the radar has come up.
+    Routine MarkOnRadar();
 
     bool isFreeze = false;
     Ref<BehaviourTree> monsterBT;

@@ -17,6 +17,7 @@
 #include "game/battle/EnemyDemo.h"
 #include "game/battle/InitGameManager.h"
 #include "game/battle/MiniMap.h"
+#include "game/battle/TeachLevelCtrl.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
@@ -342,7 +343,10 @@ void ZombieHealth::Kill() {
     }
     if (hud) hud->Destroy();
     StartRoutine(RemoveBody());
-    if (GameManager::Instance().IsTeachLevel) return;
+    if (GameManager::Instance().IsTeachLevel) {
+        if (TeachLevelCtrl* course = TeachLevelCtrl::Instance.Get()) course->RemoveEnemy(Owner());
+        return;
+    }
     EnemyDemo* spawner = EnemyDemo::instance.Get();
     if (!spawner) return;
     std::erase(teamMate ? spawner->listTeam : spawner->listEnemy, Ref(&Owner()));

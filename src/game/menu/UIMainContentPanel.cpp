@@ -33,6 +33,7 @@ constexpr float kMaskSeconds = 0.2f;
 constexpr float kTurnPerPixel = -0.5f;  // degrees
 constexpr int kPropRows = 4;
 constexpr int kDebugWastage = 26;
+const std::string kTrainingScene = "BattleTraining";
 
 // Defence, health, agility, damage: the stat's text id and the top of its bar.
 struct PropRow {
@@ -83,6 +84,7 @@ void UIMainContentPanel::Describe(Fields<UIMainContentPanel>& fields) {
     fields.Add("btn_GoldTask", &UIMainContentPanel::btn_GoldTask);
     fields.Add("btn_Shine", &UIMainContentPanel::btn_Shine);
     fields.Add("btn_Boss", &UIMainContentPanel::btn_Boss);
+    fields.Add("btn_Training", &UIMainContentPanel::btn_Training);
     fields.Add("weaponButtons", &UIMainContentPanel::weaponButtons);
     fields.Add("weaponNames", &UIMainContentPanel::weaponNames);
     fields.Add("weaponImages", &UIMainContentPanel::weaponImages);
@@ -195,6 +197,7 @@ void UIMainContentPanel::BindButtons() {
     SetShown(btn_Boss, false);
     SetShown(btn_Rank, false);  // it repeats the battle pass
     bind(btn_Battle, std::nullopt, [] { UIStagePanel::StartBtnClick(); });
+    bind(btn_Training, std::nullopt, [this] { TrainingBtnClick(); });
     bind(btn_Shine, UIPanelType::UIWeaponStore, [] {
         EventCenter::Broadcast(EventTypeEnum::OpenOtherPanel, UIPanelType::UIWeaponStore);
         Click();
@@ -378,6 +381,24 @@ void UIMainContentPanel::BossBtnClick() {
     EventCenter::Broadcast(EventTypeEnum::OpenOtherPanel, UIPanelType::UIChickenPanel);
     Click();
     EventCenter::Broadcast(EventTypeEnum::ChangeMainSceneMode, GameEnum::SURVIVAL_MODE);
+}
+
+void UIMainContentPanel::TrainingBtnClick() {
+    GameManager& state = GameManager::Instance();
+    if (state.IsShowFightTipsPanel || state.IsRankMatching) return;
+    state.IsStageMode = state.IsTaskMode = state.IsChickenMode = false;
+    if (state.IsMatching) {
+        if (!state.MatchRewardList.empty()) {
+            state.IsFinished = true;
+        } else {
+            state.IsMatching = false;
+        }
+    }
+    state.IsTeachLevel = true;
+    save->GameEnum = static_cast<int>(GameEnum::SPDEFENCE_MODE);
+    AudioManager::Instance().PlaySound(AudioType::start);
+    AudioManager::Instance().StopBgm();
+    UIManager::Instance().LoadScene(kTrainingScene);
 }
 
 void UIMainContentPanel::Setting() {

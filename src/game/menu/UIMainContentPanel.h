@@ -1,6 +1,6 @@
-// The home tab: the current zombie stage with its stars and the button that starts it, the entries to the lobbies
-// and side offers, the player's four stats, and the main and second gun with their heat, either of which the player
-// swaps from a choice list. A drag over the soldier turns him.
+// The home tab: the current zombie stage with its stars and the button that starts it, the entries to the lobbies,
+// the training course and the side offers, the player's four stats, and the main and second gun with their heat,
+// either of which the player swaps from a choice list. A drag over the soldier turns him.
 #pragma once
 
 #include <array>
@@ -37,6 +37,8 @@ public:
     /// The quick rank match.
     void GameStart();
     void BossBtnClick();
+    /// Into the training course, as a special-defence battle on the course's scene.
+    void TrainingBtnClick();
     void Setting();
 
     /// The gun that a slot drew last.
@@ -77,6 +79,7 @@ private:
     Ref<Object> btn_GoldTask;
     Ref<Object> btn_Shine;
     Ref<Object> btn_Boss;
+    Ref<Object> btn_Training;
     std::array<Ref<Object>, 2> weaponButtons;
     std::array<Ref<Text>, 2> weaponNames;
     std::array<Ref<Image>, 2> weaponImages;

@@ -134,6 +134,8 @@ void UIMainPanel::ClearBusyFlags() {
     hub.isOpenRewardPanel = false;
     hub.isShowRankPanel = false;
     hub.isShowRatePanel = false;
+    // Whatever way led out of the training course, the menu is not part of it.
+    GameManager::Instance().IsTeachLevel = false;
 }
 
 void UIMainPanel::Init() {
