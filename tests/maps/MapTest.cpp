@@ -39,7 +39,8 @@ TEST_F(KitTest, EveryPieceAndMapBuildsWithItsModelAndColliders) {
     for (const char* map : kMaps) paths.push_back(Format("Prefabs/Maps/{}", map));
     for (const char* scene :
          {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseSnowBase", "ShowcaseSnowPass", "ShowcaseNightCity",
-          "ShowcaseNightMarket", "ShowcaseDesertBazaar", "ShowcaseFactoryRail", "ShowcaseFarmYard", "ShowcaseFarmMill"})
+          "ShowcaseNightMarket", "ShowcaseDesertBazaar", "ShowcaseFactoryRail", "ShowcaseFarmYard", "ShowcaseFarmMill",
+          "ShowcaseHarbourPier", "ShowcaseFactoryFoundry", "ShowcaseNightJunction", "ShowcaseDesertOasis"})
         paths.push_back(Format("Scenes/{}", scene));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
