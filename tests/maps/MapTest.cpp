@@ -9,7 +9,7 @@ constexpr Vec3 kEye{0, 1.6f, 0};
 /// Where the eye is at the top of a jump.
 constexpr Vec3 kJump{0, 3.2f, 0};
 constexpr const char* kMaps[] = {"DesertTown",  "Harbour",      "Factory",     "SnowBase", "SnowPass", "NightCity",
-                                 "NightMarket", "DesertBazaar", "FactoryRail", "FarmYard", "FarmMill"};
+                                 "NightMarket", "DesertBazaar", "FactoryRail", "FarmYard", "FarmMill", "FactoryDepot"};
 
 /// The paths of all the templates that ship below this folder.
 std::vector<std::string> TemplatesIn(std::string_view folder) {
@@ -38,7 +38,8 @@ TEST_F(KitTest, EveryPieceAndMapBuildsWithItsModelAndColliders) {
     for (const char* map : kMaps) paths.push_back(Format("Prefabs/Maps/{}", map));
     for (const char* scene :
          {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseSnowBase", "ShowcaseSnowPass", "ShowcaseNightCity",
-          "ShowcaseNightMarket", "ShowcaseDesertBazaar", "ShowcaseFactoryRail", "ShowcaseFarmYard", "ShowcaseFarmMill"})
+          "ShowcaseNightMarket", "ShowcaseDesertBazaar", "ShowcaseFactoryRail", "ShowcaseFarmYard", "ShowcaseFarmMill",
+          "ShowcaseFactoryDepot"})
         paths.push_back(Format("Scenes/{}", scene));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
