@@ -1,3 +1,4 @@
+#include "engine/navigation/NavSurface.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "support/WorldTest.h"
@@ -8,9 +9,7 @@ namespace {
 constexpr Vec3 kEye{0, 1.6f, 0};
 /// Where the eye is at the top of a jump.
 constexpr Vec3 kJump{0, 3.2f, 0};
-constexpr const char* kMaps[] = {"DesertTown", "Harbour",     "Factory",        "SnowBase",      "SnowPass",
-                                 "NightCity",  "NightMarket", "DesertBazaar",   "FactoryRail",   "FarmYard",
-                                 "FarmMill",   "HarbourPier", "FactoryFoundry", "NightJunction", "DesertOasis"};
+constexpr const char* kMaps[] = {"DesertTown", "Harbour", "Factory", "SnowBase", "SnowPass", "NightCity", "NightMarket", "DesertBazaar", "FactoryRail", "FarmYard", "FarmMill", "HarbourPier", "FactoryFoundry", "NightJunction", "DesertOasis", "FactoryDepot", "FarmValley"};
 
 /// The paths of all the templates that ship below this folder.
 std::vector<std::string> TemplatesIn(std::string_view folder) {
@@ -37,10 +36,7 @@ TEST_F(KitTest, EveryPieceAndMapBuildsWithItsModelAndColliders) {
     std::vector<std::string> paths = TemplatesIn("Prefabs/Kit/");
     EXPECT_GT(paths.size(), 30u);
     for (const char* map : kMaps) paths.push_back(Format("Prefabs/Maps/{}", map));
-    for (const char* scene :
-         {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseSnowBase", "ShowcaseSnowPass", "ShowcaseNightCity",
-          "ShowcaseNightMarket", "ShowcaseDesertBazaar", "ShowcaseFactoryRail", "ShowcaseFarmYard", "ShowcaseFarmMill",
-          "ShowcaseHarbourPier", "ShowcaseFactoryFoundry", "ShowcaseNightJunction", "ShowcaseDesertOasis"})
+    for (const char* scene : {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseSnowBase", "ShowcaseSnowPass", "ShowcaseNightCity", "ShowcaseNightMarket", "ShowcaseDesertBazaar", "ShowcaseFactoryRail", "ShowcaseFarmYard", "ShowcaseFarmMill", "ShowcaseHarbourPier", "ShowcaseFactoryFoundry", "ShowcaseNightJunction", "ShowcaseDesertOasis", "ShowcaseFactoryDepot", "ShowcaseFarmValley"})
         paths.push_back(Format("Scenes/{}", scene));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
@@ -159,6 +155,9 @@ TEST_P(MapTest, ThePlayerStartsOnTheMeshNearTheTeam) {
 
 TEST_P(MapTest, FromEveryPointOnTheGroundTheMapIsClosedAllRound) {
     const LayerMask solid = LayerMask::Of({"Floor", "Cover"});
+    // Across the walkable land from corner to corner, and never less than 150 m.
+    const Vec3 land = map->Get<NavSurface>()->size.value_or(Vec3(0));
+    const float reach = std::max(150.f, length(Vec2(land.x, land.z)));
     std::vector<Ref<Object>> points = WayPoints();
     std::ranges::copy(Spawns("ZombieMode")->Children(), std::back_inserter(points));
     std::ranges::copy(Starts("Team"), std::back_inserter(points));
@@ -173,7 +172,7 @@ TEST_P(MapTest, FromEveryPointOnTheGroundTheMapIsClosedAllRound) {
         for (int step = 0; step < 24; ++step) {
             const float angle = glm::radians(15.f * float(step));
             const Vec3 way{std::sin(angle), 0, std::cos(angle)};
-            EXPECT_TRUE(Physics::Raycast({feet + kJump, way}, 150, solid).has_value())
+            EXPECT_TRUE(Physics::Raycast({feet + kJump, way}, reach, solid).has_value())
                 << "open towards " << 15 * step << " degrees";
         }
     }
@@ -193,6 +192,145 @@ TEST_P(MapTest, SomeGroundOneStoreyUpCanBeWalkedTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, MapTest, ::testing::ValuesIn(kMaps));
+
+/// One map of a mode of its own, with what the map test's fixture makes of it.
+class ModeMapTest : public WorldTest {
+protected:
+    explicit ModeMapTest(std::string_view name) {
+        map = Instantiate(Resources::Require<Template>(Format("Prefabs/Maps/{}", name)));
+        Step();
+    }
+
+    std::vector<Ref<Object>> Tagged(std::string_view tag) const {
+        std::vector<Ref<Object>> found;
+        map->ForEach(Search::ActiveOnly, [&](Object& object) {
+            if (object.HasTag(tag)) found.emplace_back(object);
+        });
+        return found;
+    }
+
+    Ref<Object> map;
+};
+
+class DefenceMapTest : public ModeMapTest {
+protected:
+    DefenceMapTest() : ModeMapTest("FactoryDepot") {}
+
+    /// Whether something of an enemy's build, standing there, is inside the volume.
+    static bool Touches(Vec3 feet, const Object& volume) {
+        for (const Ref<Collider>& hit : Physics::OverlapSphere(feet + Vec3(0, 0.9f, 0), kZombieRadius,
+                                                               LayerMask::Of({"Trigger"}), Triggers::Include))
+            if (&hit->Owner() == &volume) return true;
+        return false;
+    }
+
+    static constexpr float kZombieRadius = 0.3f;
+    /// How far short of its goal an agent may stop.
+    static constexpr float kStoppingShort = 0.4f;
+};
+
+TEST_F(DefenceMapTest, OnlyEnemiesSetOffTheGoalsVolumes) {
+    for (const char* name : {"GameOver", "Warning"}) {
+        SCOPED_TRACE(name);
+        const Ref<Object> volume = map->Find(name);
+        ASSERT_TRUE(volume);
+        const Ref<Collider> collider = volume->Get<Collider>();
+        ASSERT_TRUE(collider);
+        EXPECT_TRUE(collider->IsTrigger());
+        EXPECT_FALSE(Physics::LayersCollide(volume->GetLayer(), Layer::Named("Player")));
+        EXPECT_FALSE(Physics::LayersCollide(volume->GetLayer(), Layer::Named("Team")));
+        EXPECT_TRUE(Physics::LayersCollide(volume->GetLayer(), Layer::Named("Enemy")));
+    }
+}
+
+TEST_F(DefenceMapTest, AZombieThatReachesTheGoalTouchesTheGameOverVolumeAndNobodyStandsInItsMiddle) {
+    const std::vector<Ref<Object>> goals = Tagged("Goal");
+    ASSERT_EQ(goals.size(), 1u);
+    const Ref<Object> volume = map->Find("GameOver");
+    const std::optional<Vec3> end = Navigation::NearestPoint(goals[0]->Position(), 2);
+    ASSERT_TRUE(end.has_value()) << "the goal is not by the mesh";
+    const Vec3 away = Normalized((*end - volume->Position()) * Vec3(1, 0, 1));
+    EXPECT_TRUE(Touches(*end, *volume));
+    EXPECT_TRUE(Touches(*end + away * kStoppingShort, *volume)) << "one that stops short of the goal misses it";
+    EXPECT_GT(OffMesh(volume->Position()), 1) << "the middle of the volume can be stood on";
+}
+
+TEST_F(DefenceMapTest, EveryWayFromTheWayPointsToTheGoalCrossesTheWarning) {
+    const Vec3 goal = Tagged("Goal")[0]->Position();
+    const Ref<Object> warning = map->Find("Warning");
+    for (const Ref<Object>& point : Tagged("WayPoint")) {
+        SCOPED_TRACE(point->Name());
+        const NavPath path = Navigation::FindPath(point->Position(), goal);
+        ASSERT_TRUE(path.isComplete);
+        bool warned = false;
+        for (size_t i = 1; i < path.corners.size() && !warned; ++i) {
+            const std::optional<RayHit> hit = Physics::Linecast(path.corners[i - 1] + kUp, path.corners[i] + kUp,
+                                                                LayerMask::Of({"Trigger"}), Triggers::Include);
+            warned = hit && &hit->collider->Owner() == warning.Get();
+        }
+        EXPECT_TRUE(warned);
+    }
+}
+
+class CircleMapTest : public ModeMapTest {
+protected:
+    CircleMapTest() : ModeMapTest("FarmValley") { circle = map->Find("Circle"); }
+
+    /// The circle's reach on the ground at a scale.
+    float RadiusAt(float scale) const {
+        const Vec3 edge = circle->Child(0).LocalPosition();
+        return length(Vec2(edge.x, edge.y)) * scale;
+    }
+    float Flat(Vec3 a, Vec3 b) const { return length(Vec2(a.x - b.x, a.z - b.z)); }
+
+    /// The battle's shrink in scale a second, and the smallest scale it shrinks from.
+    static constexpr float kShrinkSpeed = 10;
+    static constexpr float kSmallest = 10;
+    /// The timed kills: one every 1 to 5 whole seconds, until the 99 opponents less the two bots in play are gone.
+    static constexpr float kTimedKillsSeconds = (99 - 2) * 3.f;
+
+    Ref<Object> circle;
+};
+
+TEST_F(CircleMapTest, TheMapIsLargerThanTheOthers) {
+    const Vec3 land = map->Get<NavSurface>()->size.value_or(Vec3(0));
+    EXPECT_GT(land.x * land.z, 2 * 98 * 66) << "the largest of the others is 98 x 66 m";
+}
+
+TEST_F(CircleMapTest, TwentyPickupPointsOrMoreAreSpreadOverTheMeshInEveryQuarter) {
+    const std::vector<Ref<Object>> points = Tagged("EquipPos");
+    EXPECT_GE(points.size(), 20u);
+    std::set<int> quarters;
+    for (const Ref<Object>& point : points) {
+        SCOPED_TRACE(point->Name());
+        EXPECT_LT(OffMesh(point->Position()), 0.2f);
+        EXPECT_TRUE(Navigation::CanReach(map->Find("Player")->Position(), point->Position(), 0.3f));
+        if (length(Vec2(point->Position().x, point->Position().z)) > 30)
+            quarters.insert(int(point->Position().x > 0) + 2 * int(point->Position().z > 0));
+    }
+    EXPECT_EQ(quarters.size(), 4u);
+}
+
+TEST_F(CircleMapTest, TheCircleStartsOverEveryStartAndClosesOnAWayPointAsTheTimedKillsEnd) {
+    ASSERT_TRUE(circle);
+    ASSERT_GE(circle->ChildCount(), 2);
+    // It shrinks by its x and y scale, so those must lie level and its wall must stand up.
+    EXPECT_NEAR(circle->Child(0).Position().y, circle->Position().y, 0.01f);
+    EXPECT_NEAR(dot(circle->Rotation() * Vec3(0, 0, 1), kUp), 1, 0.01f);
+    const float scale = circle->LocalScale().x;
+    EXPECT_FLOAT_EQ(circle->LocalScale().y, scale);
+    for (const char* side : {"Team", "Enemy"}) {
+        for (const Ref<Object>& start : map->Find(Format("Spawns/MultiMode/{}", side))->Children())
+            EXPECT_LT(Flat(start->Position(), circle->Position()), RadiusAt(scale) - 5) << side << " " << start->Name();
+    }
+    EXPECT_LT(Flat(map->Find("Player")->Position(), circle->Position()), RadiusAt(scale) - 5);
+    const float closing = (scale - kSmallest) / kShrinkSpeed;
+    EXPECT_NEAR(closing, kTimedKillsSeconds, 0.1f * kTimedKillsSeconds);
+    const std::vector<Ref<Object>> points = Tagged("WayPoint");
+    EXPECT_TRUE(std::ranges::any_of(points, [&](const Ref<Object>& point) {
+        return Flat(point->Position(), circle->Position()) < RadiusAt(kSmallest) && point->Position().y < 1;
+    })) << "no way point on the ground inside the last ring";
+}
 
 }  // namespace
 }  // namespace qm::test
