@@ -219,7 +219,7 @@ protected:
     /// Whether something of an enemy's build, standing there, is inside the volume.
     static bool Touches(Vec3 feet, const Object& volume) {
         for (const Ref<Collider>& hit : Physics::OverlapSphere(feet + Vec3(0, 0.9f, 0), kZombieRadius,
-                                                               LayerMask::Of({"Trigger"}), Triggers::Include))
+                                                               LayerMask::Of({"EnemyTrigger"}), Triggers::Include))
             if (&hit->Owner() == &volume) return true;
         return false;
     }
@@ -265,7 +265,7 @@ TEST_F(DefenceMapTest, EveryWayFromTheWayPointsToTheGoalCrossesTheWarning) {
         bool warned = false;
         for (size_t i = 1; i < path.corners.size() && !warned; ++i) {
             const std::optional<RayHit> hit = Physics::Linecast(path.corners[i - 1] + kUp, path.corners[i] + kUp,
-                                                                LayerMask::Of({"Trigger"}), Triggers::Include);
+                                                                LayerMask::Of({"EnemyTrigger"}), Triggers::Include);
             warned = hit && &hit->collider->Owner() == warning.Get();
         }
         EXPECT_TRUE(warned);

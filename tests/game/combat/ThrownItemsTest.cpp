@@ -35,8 +35,8 @@ protected:
 
 TEST_F(Grenades, AFragReachesTheSquareOfItsRangeAndHurtsNobodyOnceTheBattleIsOver) {
     const SkillPropValue frag = KindSkillValues(SkillTypeEnum::Grenade);
-    ASSERT_GT(frag.range, 3);
     const float reach = frag.range * frag.range;
+    ASSERT_GT(reach - 1, frag.range) << "the target inside must lie beyond the plain range";
     CountedHealth& inside = Target({0, 0, reach - 1});
     CountedHealth& outside = Target({0, 0, reach + 1});
     const Ref<GrenadeScript> grenade = &Throw(GrenadeType::Frag, {0, 0, 0}, ", id: 1000");
