@@ -9,7 +9,10 @@ namespace {
 constexpr Vec3 kEye{0, 1.6f, 0};
 /// Where the eye is at the top of a jump.
 constexpr Vec3 kJump{0, 3.2f, 0};
-constexpr const char* kMaps[] = {"DesertTown", "Harbour", "Factory", "SnowBase", "SnowPass", "NightCity", "NightMarket", "DesertBazaar", "FactoryRail", "FarmYard", "FarmMill", "HarbourPier", "FactoryFoundry", "NightJunction", "DesertOasis", "FactoryDepot", "FarmValley"};
+constexpr const char* kMaps[] = {"DesertTown",   "Harbour",     "Factory",        "SnowBase",      "SnowPass",
+                                 "NightCity",    "NightMarket", "DesertBazaar",   "FactoryRail",   "FarmYard",
+                                 "FarmMill",     "HarbourPier", "FactoryFoundry", "NightJunction", "DesertOasis",
+                                 "FactoryDepot", "FarmValley"};
 
 /// The paths of all the templates that ship below this folder.
 std::vector<std::string> TemplatesIn(std::string_view folder) {
@@ -36,7 +39,11 @@ TEST_F(KitTest, EveryPieceAndMapBuildsWithItsModelAndColliders) {
     std::vector<std::string> paths = TemplatesIn("Prefabs/Kit/");
     EXPECT_GT(paths.size(), 30u);
     for (const char* map : kMaps) paths.push_back(Format("Prefabs/Maps/{}", map));
-    for (const char* scene : {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseSnowBase", "ShowcaseSnowPass", "ShowcaseNightCity", "ShowcaseNightMarket", "ShowcaseDesertBazaar", "ShowcaseFactoryRail", "ShowcaseFarmYard", "ShowcaseFarmMill", "ShowcaseHarbourPier", "ShowcaseFactoryFoundry", "ShowcaseNightJunction", "ShowcaseDesertOasis", "ShowcaseFactoryDepot", "ShowcaseFarmValley"})
+    for (const char* scene :
+         {"Showcase", "ShowcaseHarbour", "ShowcaseFactory", "ShowcaseSnowBase", "ShowcaseSnowPass", "ShowcaseNightCity",
+          "ShowcaseNightMarket", "ShowcaseDesertBazaar", "ShowcaseFactoryRail", "ShowcaseFarmYard", "ShowcaseFarmMill",
+          "ShowcaseHarbourPier", "ShowcaseFactoryFoundry", "ShowcaseNightJunction", "ShowcaseDesertOasis",
+          "ShowcaseFactoryDepot", "ShowcaseFarmValley"})
         paths.push_back(Format("Scenes/{}", scene));
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
