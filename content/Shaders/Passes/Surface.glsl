@@ -146,8 +146,8 @@ float Openness() { return 1.0; }
 
 vec3 PointLight(vec3 normal) {
     vec3 light = vec3(0.0);
-#if POINT_LIGHTS
-    for (int i = 0; i < 2 * MOST_POINT_LIGHTS; i += 2) {
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < 2 * POINT_LIGHTS; i += 2) {
         vec3 toLight = uPoints[i].xyz - vPosition;
         float squared = dot(toLight, toLight) + 1e-4;
         float fade = max(1.0 - squared * uPoints[i].w, 0.0);
