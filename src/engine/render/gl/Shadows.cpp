@@ -60,8 +60,7 @@ void Shadows::Refresh(int mapSize) {
     MakeContactMap();
 }
 
-// Sixteen bits part depths a few millimetres apart across a town, far finer than the bias, and halve the memory that
-// each read of the map goes through.
+// Sixteen bits part depths a few millimetres apart across a town, far finer than the bias, in half the memory.
 void Shadows::Allocate(int size) {
     glBindTexture(GL_TEXTURE_2D, depthMap.Create(GpuObject::Kind::Texture));
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
@@ -97,7 +96,7 @@ void Shadows::DrawSunMap(const Bounds& geometry) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-// Only red counts, so the map is kept in one byte a texel instead of four, which a read goes through faster.
+// Only red counts, so the map is kept in one byte a texel instead of four.
 void Shadows::MakeContactMap() {
     ContactMap map(setting.area, setting.groundHeight);
     ForEachCaster(setting.layers, [&](const Mesh& mesh) { map.Add(mesh); });
