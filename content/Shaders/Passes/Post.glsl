@@ -19,11 +19,15 @@ out vec4 oColor;
 float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 vec3 At(vec2 uv) { return textureLod(uPicture, uv, 0.0).rgb; }
 
-// Finds which way an edge runs from the four corners of the pixel, and blurs along it.
+// The green of a texel of the picture, which stands in for its brightness. A filtered read costs four of these.
+float Green(ivec2 texel, ivec2 last) { return texelFetch(uPicture, min(texel, last), 0).g; }
+
+// Finds which way an edge runs from the four texels that a filtered read at the pixel would blend, and blurs along it.
 vec3 Smoothed(vec2 uv) {
-    vec2 corner = 0.5 * uTexel;
-    float rising = At(uv + corner).g - At(uv - corner).g;
-    float falling = At(uv + vec2(corner.x, -corner.y)).g - At(uv + vec2(-corner.x, corner.y)).g;
+    ivec2 last = textureSize(uPicture, 0) - 1;
+    ivec2 low = ivec2(max(uv / uTexel - 0.5, 0.0));
+    float rising = Green(low + ivec2(1, 1), last) - Green(low, last);
+    float falling = Green(low + ivec2(1, 0), last) - Green(low + ivec2(0, 1), last);
     vec2 along = vec2(falling - rising, rising + falling);
     vec2 size = abs(along);
     float longer = max(size.x, size.y);

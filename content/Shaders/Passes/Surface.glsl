@@ -5,6 +5,22 @@ VARYING vec3 vPosition;
 VARYING vec3 vNormal;
 VARYING vec2 vUv;
 VARYING vec4 vColor;
+// The light that changes only with the heading of the surface is summed at the corners: it is exact on a flat face,
+// and on a curved one it differs from the sum at each pixel by less than the eye can tell.
+VARYING vec3 vLight;  // from the sky, the ground and the lights other than the sun
+VARYING float vToSun;  // the cosine of the sun's angle
+
+uniform vec3 uSkyLight;
+uniform vec3 uGroundLight;
+uniform vec4 uDirectional[6];  // towards the light and its colour, for the sun and two more
+
+#if SHADOW_TAPS > 0
+uniform mat4 uShadowMatrix;
+uniform vec2 uShadowTexel;  // in the map, and in metres
+uniform vec4 uContactArea;  // scale and offset from x and z
+VARYING vec3 vShadowAt;  // in the sun's map
+VARYING vec2 vContactAt;  // in the map of the feet of walls
+#endif
 
 #ifdef VERTEX
 layout(location = 0) in vec3 aPosition;
@@ -41,19 +57,30 @@ void Place() {
 }
 #endif
 
+// Sides in the shade differ a little by their heading, so that shapes do not go flat there.
+void LightCorner() {
+    vec3 normal = normalize(vNormal);
+    vToSun = dot(normal, uDirectional[0].xyz);
+    vLight = mix(uGroundLight, uSkyLight, normal.y * 0.35 + 0.65) * (1.0 + 0.16 * vToSun + 0.1 * abs(normal.x));
+    vLight += uDirectional[3].rgb * max(dot(normal, uDirectional[2].xyz), 0.0);
+    vLight += uDirectional[5].rgb * max(dot(normal, uDirectional[4].xyz), 0.0);
+#if SHADOW_TAPS > 0
+    vShadowAt = (uShadowMatrix * vec4(vPosition + normal * (1.5 * uShadowTexel.y), 1.0)).xyz;
+    vContactAt = vPosition.xz * uContactArea.xy + uContactArea.zw;
+#endif
+}
+
 void main() {
     Place();
+    LightCorner();
     vUv = aUv;
     vColor = aColor;
     gl_Position = uView * vec4(vPosition, 1.0);
 }
 #else
 uniform vec3 uEye;
-uniform vec3 uSkyLight;
-uniform vec3 uGroundLight;
 uniform vec3 uFogColor;
 uniform vec3 uFog;  // start, 1 / depth, opacity
-uniform vec4 uDirectional[6];  // towards the light and its colour, for the sun and two more
 uniform vec4 uPoints[2 * MOST_POINT_LIGHTS];  // position and 1 / range squared, then colour
 out vec4 oColor;
 
@@ -88,14 +115,11 @@ vec4 Fogged(vec4 color) { return vec4(mix(color.rgb, uFogColor * color.a, Fog())
 
 #if SHADOW_TAPS > 0
 uniform highp sampler2DShadow uShadowMap;
-uniform mat4 uShadowMatrix;
-uniform vec2 uShadowTexel;  // in the map, and in metres
 uniform sampler2D uContactMap;
-uniform vec4 uContactArea;  // scale and offset from x and z
 uniform vec2 uContact;  // the ground's height, and strength
 
-float Sunlight(vec3 normal) {
-    vec3 at = (uShadowMatrix * vec4(vPosition + normal * (1.5 * uShadowTexel.y), 1.0)).xyz;
+float Sunlight() {
+    vec3 at = vShadowAt;
 #if SHADOW_TAPS == 1
     return texture(uShadowMap, at);
 #else
@@ -112,18 +136,18 @@ float Sunlight(vec3 normal) {
 // Less than 1 near the foot of a wall.
 float Openness() {
     float nearGround = clamp(1.0 - abs(vPosition.y - uContact.x) * 0.8, 0.0, 1.0);
-    float nearWall = texture(uContactMap, vPosition.xz * uContactArea.xy + uContactArea.zw).r;
+    float nearWall = texture(uContactMap, vContactAt).r;
     return 1.0 - uContact.y * nearWall * nearGround * nearGround;
 }
 #else
-float Sunlight(vec3 normal) { return 1.0; }
+float Sunlight() { return 1.0; }
 float Openness() { return 1.0; }
 #endif
 
 vec3 PointLight(vec3 normal) {
     vec3 light = vec3(0.0);
-#if POINT_LIGHTS
-    for (int i = 0; i < 2 * MOST_POINT_LIGHTS; i += 2) {
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < 2 * POINT_LIGHTS; i += 2) {
         vec3 toLight = uPoints[i].xyz - vPosition;
         float squared = dot(toLight, toLight) + 1e-4;
         float fade = max(1.0 - squared * uPoints[i].w, 0.0);
@@ -141,16 +165,10 @@ vec3 Shoulder(vec3 color) {
 }
 
 vec3 Illuminate(vec3 albedo) {
-    vec3 normal = Normal();
-    float toSun = dot(normal, uDirectional[0].xyz);
-    vec3 sun = uDirectional[1].rgb * (max(toSun, 0.0) * Sunlight(normal));
-    // Sides in the shade differ a little by their heading, so that shapes do not go flat there.
-    vec3 light = mix(uGroundLight, uSkyLight, normal.y * 0.35 + 0.65) * (1.0 + 0.16 * toSun + 0.1 * abs(normal.x));
-    light += uDirectional[3].rgb * max(dot(normal, uDirectional[2].xyz), 0.0);
-    light += uDirectional[5].rgb * max(dot(normal, uDirectional[4].xyz), 0.0);
-    vec3 color = albedo * sqrt((light + sun + PointLight(normal)) * Openness());
+    vec3 sun = uDirectional[1].rgb * (max(vToSun, 0.0) * Sunlight());
+    vec3 color = albedo * sqrt((vLight + sun + PointLight(Normal())) * Openness());
 #ifdef HAS_Gloss
-    float highlight = max(dot(normal, normalize(ToEye() + uDirectional[0].xyz)), 0.0);
+    float highlight = max(dot(Normal(), normalize(ToEye() + uDirectional[0].xyz)), 0.0);
     highlight /= 24.0 - 23.0 * highlight;
     float sheen = Grazing() * Grazing();
     color += _Gloss * (sun * (0.9 * highlight) + uSkyLight * (0.35 * sheen * sheen));

@@ -88,6 +88,19 @@ TEST_F(CameraTest, ALightShinesOnlyOnItsLayers) {
     EXPECT_GT(lit, unlit + 0.3f) << lit << " against " << unlit;
 }
 
+TEST_F(CameraTest, EachPointLightThatReachesASurfaceAddsToItUpToTheMost) {
+    Show(0, "Default", kWhite, "Lit");
+    Make("{Camera: {clear: Color}}");
+    std::vector<float> brightness;
+    for (int lights = 0; lights <= 5; ++lights) {
+        if (lights > 0) Make("{position: [0, 0, 4], Light: {kind: Point, intensity: 0.06, range: 3}}");
+        Step();
+        brightness.push_back(ScreenAt(32, 32).ToColor().r);
+    }
+    for (size_t i = 1; i < 5; ++i) EXPECT_GT(brightness[i], brightness[i - 1] + 0.01f) << i << " lights";
+    EXPECT_NEAR(brightness[5], brightness[4], 0.005f) << "no more than four light one thing";
+}
+
 TEST_F(CameraTest, TheRenderShareLowersOnlyTheCamerasResolution) {
     Show(-2, "Default", kRed);
     Make("{Camera: {clear: Color}}");

@@ -1,5 +1,7 @@
 #include "engine/render/gl/Shadows.h"
 
+#include <algorithm>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/render/ContactMap.h"
@@ -58,9 +60,10 @@ void Shadows::Refresh(int mapSize) {
     MakeContactMap();
 }
 
+// Sixteen bits part depths a few millimetres apart across a town, far finer than the bias, in half the memory.
 void Shadows::Allocate(int size) {
     glBindTexture(GL_TEXTURE_2D, depthMap.Create(GpuObject::Kind::Texture));
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, size, size);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
 }
 
 void Shadows::DrawSunMap(const Bounds& geometry) {
@@ -93,17 +96,24 @@ void Shadows::DrawSunMap(const Bounds& geometry) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+// Only red counts, so the map is kept in one byte a texel instead of four.
 void Shadows::MakeContactMap() {
     ContactMap map(setting.area, setting.groundHeight);
     ForEachCaster(setting.layers, [&](const Mesh& mesh) { map.Add(mesh); });
-    contactMap.Replace(std::move(map).Finish());
+    const Bitmap plan = std::move(map).Finish();
+    std::vector<uint8_t> reds(plan.pixels.size());
+    std::ranges::transform(plan.pixels, reds.begin(), &Pixel::r);
+    glBindTexture(GL_TEXTURE_2D, contactMap.Create(GpuObject::Kind::Texture));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, plan.size.x, plan.size.y, 0, GL_RED, GL_UNSIGNED_BYTE, reds.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void Shadows::Apply(const Program& program) {
     glActiveTexture(GL_TEXTURE0 + kSunMapUnit);
     glBindTexture(GL_TEXTURE_2D, depthMap.Name());
     glBindSampler(kSunMapUnit, sampler.Name());
-    device.BindTexture(kContactMapUnit, contactMap, Wrap::Clamp);
+    device.BindTexture(kContactMapUnit, contactMap.Name(), Filter::Linear, Wrap::Clamp);
     program.Set("uShadowMap", kSunMapUnit);
     program.Set("uShadowMatrix", matrix);
     program.Set("uShadowTexel", Vec2(1 / static_cast<float>(setting.mapSize), texelMetres));

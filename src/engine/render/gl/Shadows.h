@@ -43,7 +43,7 @@ private:
     /// From the world to the map's texture coordinates and depth.
     Mat4 matrix{1};
     float texelMetres = 0;
-    Texture contactMap{Bitmap({2, 2})};
+    GpuObject contactMap;
 };
 
 }  // namespace qm::gl

@@ -14,6 +14,13 @@ State StateOf(const Material& material, bool isReversed) {
             .decal = shader.decal};
 }
 
+/// Those that reach come first.
+int CountOf(const Lighting::Points& points) {
+    int count = 0;
+    while (count < kMostPointLights && points[2 * count].w > 0) ++count;
+    return count;
+}
+
 /// For each shader, a material for each choice of its textures.
 std::vector<Asset<Material>> SampleMaterials() {
     const auto texture = MakeAsset<Texture>(Bitmap({4, 4}), Filter::Mipmapped);
@@ -46,7 +53,7 @@ void SurfacePass::Draw(const DrawItem& item, const DrawQueue& queue, const Shot&
     const Variant variant{.textures = Variant::TexturesOf(*item.material),
                           .bones = item.firstBoneRow < 0 ? 0 : item.mesh->BonesPerVertex(),
                           .shadowTaps = isLit && shadows.AreCastBy(directional.sun) ? shot.quality.shadowTaps : 0,
-                          .pointLights = points[0].w > 0};
+                          .pointLights = CountOf(points)};
     if (!Use(*item.material, variant, shot)) return;
     if (std::exchange(bound.layer, item.layer) != item.layer) bound.program->Set("uDirectional", directional.uniforms);
     if (variant.pointLights) bound.program->Set("uPoints", points);
@@ -121,14 +128,14 @@ void SurfacePass::WarmVariants(const Material& material, const Shot& shot) {
     Mesh skinned = rigid;
     skinned.influences.resize(3);
 
-    const auto draw = [&](int bones, bool pointLights) {
+    const auto draw = [&](int bones, int pointLights) {
         if (!Use(material,
                  {Variant::TexturesOf(material), bones, shader.lit ? shot.quality.shadowTaps : 0, pointLights}, shot))
             return;
         device.Apply(StateOf(material, false));
         device.Draw(0, 3);
     };
-    for (int pointLights = 0; pointLights <= (shader.lit ? 1 : 0); ++pointLights) {
+    for (int pointLights = 0; pointLights <= (shader.lit ? kMostPointLights : 0); ++pointLights) {
         rigid.Bind();
         draw(0, pointLights);
         if (shader.twoSided) {

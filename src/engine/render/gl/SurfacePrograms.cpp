@@ -22,7 +22,7 @@ std::string Declarations(const Shader& shader, uint32_t textures) {
 std::string Source(const Shader& shader, const Variant& variant) {
     std::string text =
         Format("#define MOST_BONES {}\n#define MOST_POINT_LIGHTS {}\n", Mesh::kMostBones, kMostPointLights);
-    text += Format("#define BONES {}\n#define SHADOW_TAPS {}\n#define POINT_LIGHTS {:d}\n", variant.bones,
+    text += Format("#define BONES {}\n#define SHADOW_TAPS {}\n#define POINT_LIGHTS {}\n", variant.bones,
                    variant.shadowTaps, variant.pointLights);
     if (shader.blending == Shader::Blending::Opaque) text += "#define OPAQUE\n";
     if (shader.blending == Shader::Blending::Additive) text += "#define ADDITIVE\n";

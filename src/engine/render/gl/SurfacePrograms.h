@@ -14,7 +14,8 @@ struct Variant {
     uint32_t textures = 0;
     int bones = 0;
     int shadowTaps = 0;
-    bool pointLights = false;
+    /// How many point lights reach it: each costs every pixel of it.
+    int pointLights = 0;
 };
 
 class SurfacePrograms {
