@@ -377,7 +377,9 @@ void InitGameManager::StopPing() {
 void InitGameManager::HeadShot(const std::string&, const std::string&) { KillFeedback(true); }
 void InitGameManager::NormalShot(const std::string&, const std::string&) { KillFeedback(false); }
 
+// The kill that ends a match is counted before it is celebrated, so by then the board may already be up.
 void InitGameManager::KillFeedback(bool headShot) {
+    if (IsGameFinished) return;
     const GameEnum mode = Mode();
     if (mode != GameEnum::MULTIPLAY_MODE && mode != GameEnum::DEATH_MODE && mode != GameEnum::MATCH_MODE) return;
     AudioManager::Instance().PlaySound(StreakSound(StreakKillCount, headShot));

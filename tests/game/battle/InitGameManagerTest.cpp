@@ -204,6 +204,16 @@ TEST_F(Battle, KillsShowNoBadgeOutsideTheModesWithRevive) {
     EXPECT_TRUE(Lit(badge).empty());
 }
 
+TEST_F(Battle, TheKillThatEndsAMatchShowsNoBadgeOverTheBoard) {
+    LoadIn(GameEnum::MULTIPLAY_MODE);
+    const Object& badge = *Scene::Find("UICanvas")->Find("HeadShot 1");
+    Controller().StreakKillCount = 3;
+    Controller().Victory();
+    Controller().HeadShot("me", "them");
+    EXPECT_TRUE(Lit(badge).empty());
+    EXPECT_FALSE(badge.IsActiveSelf());
+}
+
 TEST_F(Battle, AnEndDuringARevivesStopsItAndThePlayerStaysHidden) {
     LoadIn(GameEnum::MULTIPLAY_MODE);
     Object& player = Make("{}");
