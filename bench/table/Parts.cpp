@@ -9,6 +9,8 @@
 #include <numeric>
 #include <sstream>
 
+#include <malloc.h>
+
 #include "Measure.h"
 #include "drive/Command.h"
 #include "drive/Driver.h"
@@ -59,6 +61,12 @@ double ResidentMegabytes() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// What the allocator has handed out and not had back, in megabytes: the resident size less its free lists.
+double HeapInUseMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 double PeakMegabytes() {
@@ -119,7 +127,7 @@ LoadTimes LoadBattle(Game& game, std::string_view mode, std::string_view map) {
     return load;
 }
 
-/// The loading screen's frames that wait wait about as long as its idle frame; the rest is the work of the load.
+/// The loading screen's frames that only wait are about as long as its idle frame; the rest is the work of the load.
 void ReportLoad(std::string_view prefix, const LoadTimes& load) {
     const double idle = Rank(load.wall, 0.5);
     double work = 0, whole = 0;
@@ -296,12 +304,13 @@ void Hitches() {
     LoadBattle(game, "ZOMBIE_MODE", kMatchMap);
     game.driver.TakeFrameTimes();
     game.driver.measures = true;
+    constexpr int kLongestBattle = 300;  // seconds
+    const int firstFrame = Time::Frame();
     int firstKillFrame = -1;
-    int frames = 0;
-    for (float played = 0; played < 300 && !InitGameManager::instance->IsGameFinished; played += 1) {
+    for (int played = 0; played < kLongestBattle && !InitGameManager::instance->IsGameFinished; ++played) {
         game.Run("autoplay 1");
-        frames += 51;  // the autoplayer's frames and the one after them
-        if (firstKillFrame < 0 && InitGameManager::instance->battleData->KillCount() > 0) firstKillFrame = frames;
+        if (firstKillFrame < 0 && InitGameManager::instance->battleData->KillCount() > 0)
+            firstKillFrame = Time::Frame() - firstFrame;
     }
     game.driver.measures = false;
     drive::FrameTimes times = game.driver.TakeFrameTimes();
@@ -355,6 +364,7 @@ void FirstPicture() {
 /// The counts of the menu after a battle, taken once the menu has settled.
 void ReportCounts(std::string_view prefix) {
     Report(Format("{}.resident_mb", prefix), ResidentMegabytes());
+    Report(Format("{}.heap_in_use_mb", prefix), HeapInUseMegabytes());
     Report(Format("{}.scene_objects", prefix), CountSceneObjects());
     Report(Format("{}.tracked", prefix), static_cast<double>(LiveTrackedCount()));
 }
@@ -376,6 +386,7 @@ void Soak() {
         SystemOf<Renderer>().Redraw();
         if (battle == kSoakFirstCounted || battle == kSoakBattles) ReportCounts(Format("battle{}", battle));
         Report(Format("resident_mb.{:02}", battle), ResidentMegabytes());
+        Report(Format("heap_in_use_mb.{:02}", battle), HeapInUseMegabytes());
         Report("battles", battle);
         std::fflush(stdout);
     }

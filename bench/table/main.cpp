@@ -174,8 +174,9 @@ void FirstPictureRows(Table& table) {
 }
 
 void SoakRows(const Figures& all, Table& table) {
-    for (const auto& [name, what] : {std::pair{"resident_mb", "memory"}, std::pair{"scene_objects", "scene objects"},
-                                     std::pair{"tracked", "live objects and components"}}) {
+    for (const auto& [name, what] :
+         {std::pair{"resident_mb", "memory"}, std::pair{"heap_in_use_mb", "heap in use"},
+          std::pair{"scene_objects", "scene objects"}, std::pair{"tracked", "live objects and components"}}) {
         const double early = all.at(std::string("soak.battle5.") + name);
         const double late = all.at(std::string("soak.battle50.") + name);
         const double growth = (late - early) / early * 100;
