@@ -40,6 +40,12 @@ App Prepare(const LaunchOptions& options) {
 
 }  // namespace
 
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 std::string DefaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return Format("{}/quellmarch", data);
     if (const char* home = std::getenv("HOME"); home && *home) return Format("{}/.local/share/quellmarch", home);

@@ -19,6 +19,10 @@ struct LaunchOptions {
     std::string scene;
 };
 
+/// Hands the memory that the allocator keeps for reuse back to the system. It takes a few milliseconds, so it suits a
+/// scene change, where the loading screen hides the pause.
+void ReturnFreeMemory();
+
 /// "quellmarch" in the user's XDG data folder.
 std::string DefaultDataFolder();
 

@@ -15,8 +15,20 @@ void AudioManager::Awake() {
     effects.clear();
     effectClip = AssetManager::LoadAssetsFormResource<Template>("Prefabs/Sound/EffectClip");
     bgmClip = AssetManager::LoadAssetsFormResource<Template>("Prefabs/Sound/BgmClip");
-    for (const AudioType type : EnumValues<AudioType>())
-        clipDic[type] = AssetManager::LoadAssetsFormResource<AudioClip>("Audio/" + EnumName(type));
+    for (const AudioType type : EnumValues<AudioType>()) {
+        if (!IsMusic(type)) clipDic[type] = Load(type);
+    }
+}
+
+// The tracks are most of the sound's memory and only one plays at a time, so each is loaded when it is played and let
+// go when it stops.
+bool AudioManager::IsMusic(AudioType type) {
+    return type == AudioType::mainbgm || type == AudioType::zombieBGM || type == AudioType::matchBGM1 ||
+           type == AudioType::matchBGM2 || type == AudioType::matchBGM3;
+}
+
+Asset<AudioClip> AudioManager::Load(AudioType type) {
+    return AssetManager::LoadAssetsFormResource<AudioClip>("Audio/" + EnumName(type));
 }
 
 SystemData& AudioManager::Settings() {
@@ -80,7 +92,9 @@ void AudioManager::ChangeBgm(AudioType type) {
 }
 
 void AudioManager::StopBgm() {
-    if (bgm) bgm->Stop();
+    if (!bgm) return;
+    bgm->Stop();
+    bgm->clip = nullptr;
 }
 
 void AudioManager::MuteBgm(bool mute) {
@@ -97,6 +111,7 @@ void AudioManager::HoldBgm(bool held) {
 void AudioManager::ApplyBgmVolume() { bgm->volume = Settings().MuteBgm || isBgmHeld ? 0 : Settings().BgmVolume; }
 
 Asset<AudioClip> AudioManager::GetAudioClipByType(AudioType type) const {
+    if (IsMusic(type)) return Load(type);
     const auto found = clipDic.find(type);
     return found == clipDic.end() ? nullptr : found->second;
 }

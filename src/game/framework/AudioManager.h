@@ -96,6 +96,7 @@ public:
 
     /// From the beginning, also when it is the track that plays.
     void ChangeBgm(AudioType type);
+    /// Lets go of the track, so that a scene change can free it.
     void StopBgm();
     /// Stored in the settings, but only once there is music.
     void MuteBgm(bool mute);
@@ -112,6 +113,8 @@ protected:
     void Awake() override;
 
 private:
+    static bool IsMusic(AudioType type);
+    static Asset<AudioClip> Load(AudioType type);
     static SystemData& Settings();
     /// Null while effects are muted or there is no clip.
     Ref<AudioSource> TakeEffectSource(const Asset<AudioClip>& clip);

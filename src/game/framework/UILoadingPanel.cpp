@@ -1,6 +1,7 @@
 #include "game/framework/UILoadingPanel.h"
 
 #include "engine/core/Random.h"
+#include "engine/platform/Runtime.h"
 #include "engine/scene/App.h"
 #include "engine/ui/UiTweens.h"
 #include "game/data/GameManager.h"
@@ -82,6 +83,10 @@ void UILoadingPanel::Start() {
     isMatchLoading = false;
     isLoadingGameObjects = false;
     GameObjectPool::Instance().RemoveAll();
+    // The scene before is gone by now, so what only it used can go, and its memory back to the system; before the swap
+    // its objects still held it, and it stayed through the next scene.
+    Resources::ReleaseUnused();
+    ReturnFreeMemory();
     // In the first scene the labels woke before the texts were loaded.
     for (const Ref<mTextAdd>& label : Owner().GetAllBelow<mTextAdd>()) label->SetValue();
     for (const auto& [side, cards] :

@@ -1,4 +1,5 @@
 #include "engine/core/Bitmap.h"
+#include "engine/core/Census.h"
 #include "engine/core/Curve.h"
 #include "engine/core/Fields.h"
 #include "support/Expect.h"
@@ -92,6 +93,20 @@ TEST(Ref, StaysEmptyWhenItsSlotIsUsedAgain) {
     const Tracked second;
     EXPECT_FALSE(ref);
     EXPECT_THAT(ErrorOf([&] { ref->GetHandle(); }), HasSubstr("empty reference to Tracked"));
+}
+
+TEST(Ref, TheLiveCountFollowsBirthsAndDeathsOnce) {
+    const size_t before = LiveTrackedCount();
+    auto first = std::make_unique<Tracked>();
+    const Tracked second;
+    EXPECT_EQ(LiveTrackedCount(), before + 2);
+    // A tracked thing that expires ahead of its destructor is counted out once.
+    struct Early : Tracked {
+        ~Early() override { Expire(); }
+    };
+    std::make_unique<Early>().reset();
+    first.reset();
+    EXPECT_EQ(LiveTrackedCount(), before + 1);
 }
 
 }  // namespace

@@ -72,6 +72,22 @@ TEST_F(Sound, TheMusicFollowsTheMuteWhichIsStoredOnlyOnceThereIsMusic) {
     EXPECT_FALSE(music->IsPlaying());
 }
 
+TEST_F(Sound, OnlyTheTrackThatPlaysIsInMemory) {
+    AudioManager::Instance().ChangeBgm(AudioType::zombieBGM);
+    const Ref<AudioSource> music = Scene::FindComponent<AudioSource>();
+    const std::weak_ptr<AudioClip> track = music->clip->weak_from_this();
+    Resources::ReleaseUnused();
+    EXPECT_FALSE(track.expired()) << "it plays";
+
+    AudioManager::Instance().ChangeBgm(AudioType::mainbgm);
+    const std::weak_ptr<AudioClip> menuTrack = music->clip->weak_from_this();
+    Resources::ReleaseUnused();
+    EXPECT_TRUE(track.expired()) << "another plays";
+    AudioManager::Instance().StopBgm();
+    Resources::ReleaseUnused();
+    EXPECT_TRUE(menuTrack.expired()) << "none plays";
+}
+
 TEST_F(Sound, EveryIdHasItsClip) {
     for (const AudioType type : EnumValues<AudioType>())
         EXPECT_TRUE(AudioManager::Instance().GetAudioClipByType(type)) << EnumName(type);

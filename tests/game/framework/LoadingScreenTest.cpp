@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
@@ -76,6 +77,16 @@ children:
     EXPECT_FALSE(Scene::Find("UILoadingPanel")->Find("matchPanel")->IsActiveSelf());
     StepUntil([&] { return Scene::Name() == "界面"; });
     EXPECT_EQ(PercentWitness::lastSeen, "100.00%");
+}
+
+TEST_F(LoadingScreen, WhatOnlyTheSceneBeforeUsedIsLetGo) {
+    Object& player = Object::Create("Player");
+    player.Add<AudioSource>().clip = Resources::Require<AudioClip>("Audio/matchBGM1");
+    const std::weak_ptr<AudioClip> track = player.Get<AudioSource>()->clip->weak_from_this();
+    UIManager::Instance().LoadScene(3);
+    StepUntil([] { return Scene::Name() == "LoadingScene"; });
+    Step();
+    EXPECT_TRUE(track.expired());
 }
 
 TEST_F(LoadingScreen, ARankMatchShowsThreeToFiveCardsASideAndWaitsForThemAll) {
