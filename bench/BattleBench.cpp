@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Measure.h"
+#include "Zombies.h"
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "engine/core/Files.h"
@@ -17,6 +18,8 @@
 #include "game/enemies/ZombieHealth.h"
 
 namespace qm {
+using bench::ShieldPlayer;
+using bench::ZombiesAlive;
 namespace {
 
 using bench::ProcessorMilliseconds;
@@ -28,23 +31,6 @@ constexpr int kZombies = 20;
 constexpr int kStage = 3;
 constexpr int kMission = 5;
 constexpr float kTurn = 1.5f;  // mouse pixels a frame: about one turn in the measured frames
-
-int ZombiesAlive() {
-    int alive = 0;
-    for (const Ref<ZombieHealth>& zombie : World::Current().Top().GetAllBelow<ZombieHealth>()) {
-        if (!zombie->IsKilled()) ++alive;
-    }
-    return alive;
-}
-
-/// The measurement wants every zombie on the field, so the player must outlive their claws: a choice of this benchmark
-/// alone, made by keeping up the player's spawn shield.
-void ShieldPlayer() {
-    const Ref<InitGameManager> battle = InitGameManager::instance;
-    if (!battle || !battle->FPSController) return;
-    if (const Ref<SimplePlayerHealth> health = battle->FPSController->GetBelow<SimplePlayerHealth>())
-        health->_isWuDi = true;
-}
 
 /// Through the loading screen into the battle, and on until all the zombies are out and alive.
 void OpenBattle(drive::Driver& driver) {

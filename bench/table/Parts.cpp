@@ -12,6 +12,7 @@
 #include <malloc.h>
 
 #include "Measure.h"
+#include "Zombies.h"
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "engine/core/Census.h"
@@ -220,22 +221,6 @@ void Match() {
     Report("share", SystemOf<Renderer>().RenderShare());
     for (const std::string_view map : kBattleMaps) MeasureMatch(game, map);
     Report("peak_mb", PeakMegabytes());
-}
-
-int ZombiesAlive() {
-    int alive = 0;
-    for (const Ref<ZombieHealth>& zombie : World::Current().Top().GetAllBelow<ZombieHealth>()) {
-        if (!zombie->IsKilled()) ++alive;
-    }
-    return alive;
-}
-
-/// The player must outlive the claws of all of them: a choice of this measurement alone.
-void ShieldPlayer() {
-    const Ref<InitGameManager> battle = InitGameManager::instance;
-    if (!battle || !battle->FPSController) return;
-    if (const Ref<SimplePlayerHealth> health = battle->FPSController->GetBelow<SimplePlayerHealth>())
-        health->_isWuDi = true;
 }
 
 /// More of the mission's own zombies, each at a spawn point far from the player, as the endless mode brings them.
