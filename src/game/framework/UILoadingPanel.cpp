@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Runtime.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/App.h"
 #include "engine/ui/UiTweens.h"
 #include "game/data/GameManager.h"
@@ -246,7 +247,8 @@ bool UILoadingPanel::MayAppear() const {
             }
         }
     }
-    return loadedCount == totalCount && MediumManager::Instance().IsLoadFinished && !isLoadingGameObjects;
+    return loadedCount == totalCount && MediumManager::Instance().IsLoadFinished && !isLoadingGameObjects &&
+           SystemOf<Renderer>().AreShadersWarm();
 }
 
 void UILoadingPanel::ShowPercent(float fraction) {
