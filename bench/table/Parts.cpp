@@ -333,7 +333,7 @@ void FirstPicture() {
     std::ostringstream ignored;
     drive::Driver driver(drive::DriveOptions{.launch = {.dataFolder = data.path, .seed = 1}}, ignored);
     Report("world_at_ns", MonotonicNanoseconds());
-    SystemOf<Renderer>().WarmShaders();
+    SystemOf<Renderer>().WarmShadersInTurn();  // as the game does: they are drawn behind the first scenes
     Report("shaders_at_ns", MonotonicNanoseconds());
     driver.Start();
     Report("scene_at_ns", MonotonicNanoseconds());

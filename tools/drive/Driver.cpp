@@ -39,7 +39,7 @@ Driver::~Driver() { WallClock::Release(); }
 
 void Driver::Start() {
     if (std::exchange(started, true)) return;
-    if (measures) SystemOf<Renderer>().WarmShaders();
+    if (measures) SystemOf<Renderer>().WarmShadersInTurn();
     runtime.Start();
     CheckFaults();
 }

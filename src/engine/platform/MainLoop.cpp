@@ -58,7 +58,7 @@ int RunInWindow(const LaunchOptions& options, bool fullscreen) {
     Runtime runtime(options);
     window.emplace(options.screenSize, fullscreen);
     SystemOf<Renderer>().Start();
-    SystemOf<Renderer>().WarmShaders();
+    SystemOf<Renderer>().WarmShadersInTurn();
     Audio::OpenDevice();
     runtime.Start();
     Loop(runtime, *window);

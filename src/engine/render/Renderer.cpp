@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/Pipeline.h"
 #include "engine/render/gl/WindowlessContext.h"
+#include "engine/scene/ScenePlaced.h"
 
 namespace qm {
 
@@ -13,17 +14,33 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Start() {
-    if (!pipeline) pipeline = std::make_unique<gl::Pipeline>(gl::Pipeline::Output::Window);
+    if (!pipeline) Begin(std::make_unique<gl::Pipeline>(gl::Pipeline::Output::Window));
 }
 
 void Renderer::StartWindowless() {
     if (pipeline) return;
     context = std::make_unique<gl::WindowlessContext>();
-    pipeline = std::make_unique<gl::Pipeline>(gl::Pipeline::Output::Memory);
+    Begin(std::make_unique<gl::Pipeline>(gl::Pipeline::Output::Memory));
+}
+
+void Renderer::Begin(std::unique_ptr<gl::Pipeline> made) {
+    pipeline = std::move(made);
+    Scene::WhenPlaced([this] { Rehearse(); });
+}
+
+// The lists handed in so far belong to the scene before.
+void Renderer::Rehearse() {
+    const std::vector<DrawList> noOverlays;
+    const std::vector<WorldList> noLists;
+    pipeline->Rehearse({noOverlays, noLists, gl::kQualities[quality], renderShare});
 }
 
 void Renderer::WarmShaders() {
     if (pipeline) pipeline->Warm(gl::kQualities[quality]);
+}
+
+void Renderer::WarmShadersInTurn() {
+    if (pipeline) warmingSince = Time::Frame();
 }
 
 void Renderer::SubmitOverlay(DrawList list) {
@@ -40,6 +57,14 @@ void Renderer::DropOldLists() {
     if (std::exchange(listFrame, Time::Frame()) == Time::Frame()) return;
     overlays.clear();
     worldLists.clear();
+}
+
+void Renderer::Upload(const DrawList& list) {
+    if (!pipeline) return;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.style.texture) batch.style.texture->Bind();
+        if (batch.style.mask && batch.style.mask->texture) batch.style.mask->texture->Bind();
+    }
 }
 
 void Renderer::Redraw() {
@@ -61,6 +86,9 @@ DrawStats Renderer::Stats() const { return pipeline ? pipeline->Stats() : DrawSt
 void Renderer::Run(Phase phase) {
     if (phase != Phase::Draw || !pipeline) return;
     DropOldLists();
+    // Before the frame, whose drawing covers what the warming left on the screen.
+    if (warmingSince && Time::Frame() > *warmingSince + 1 && !pipeline->WarmNext(gl::kQualities[quality]))
+        warmingSince.reset();
     Draw(drawsScreen);
 }
 

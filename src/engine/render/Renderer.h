@@ -34,11 +34,19 @@ public:
     bool IsStarted() const { return pipeline != nullptr; }
     /// Draws once with every shader, so that none is compiled in the middle of play.
     void WarmShaders();
+    /// As `WarmShaders`, but one shader at a time before each frame from the second on, so that the first picture
+    /// waits for none of them.
+    void WarmShadersInTurn();
+    /// False while `WarmShadersInTurn` has some left.
+    bool AreShadersWarm() const { return !warmingSince.has_value(); }
 
     // Both are for this frame only: call them each frame, up to `Phase::Layout`.
     /// In the window's pixels, y up. Overlays are drawn over everything, in the order of the calls.
     void SubmitOverlay(DrawList list);
     void Submit(WorldList list);
+
+    /// Sends the pictures that the list draws with to the card now, so that its first draw waits for none.
+    void Upload(const DrawList& list);
 
     /// Draws the last frame to the screen again.
     void Redraw();
@@ -63,6 +71,9 @@ public:
 
 private:
     void Draw(bool screen);
+    /// Once a scene is placed, so that its first frame draws at the pace of the others.
+    void Rehearse();
+    void Begin(std::unique_ptr<gl::Pipeline> made);
     void DropOldLists();
 
     std::unique_ptr<gl::WindowlessContext> context;
@@ -71,6 +82,8 @@ private:
     std::vector<WorldList> worldLists;
     /// The frame that the lists were handed in for.
     int listFrame = 0;
+    /// The frame of the call to `WarmShadersInTurn`, while it goes on.
+    std::optional<int> warmingSince;
     int quality = 4;
     float renderShare = 1;
 };

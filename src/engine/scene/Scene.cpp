@@ -4,6 +4,7 @@
 #include "engine/scene/Assembly.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Project.h"
+#include "engine/scene/ScenePlaced.h"
 
 namespace qm {
 namespace {
@@ -25,6 +26,7 @@ public:
     }
 
     std::string current;
+    std::vector<std::function<void()>> whenPlaced;
 
 private:
     struct Change {
@@ -53,6 +55,7 @@ private:
         world.GetLifecycle().RunStarts();
         request.load->progress = 1;
         request.load->isDone = true;
+        for (const std::function<void()>& work : whenPlaced) work();
     }
 
     std::optional<Change> pending;
@@ -90,6 +93,7 @@ void Scene::Load(std::string_view name) { SystemOf<SceneChanger>().Request(name,
 void Scene::Load(int buildIndex) { RequestByIndex(buildIndex, false); }
 Asset<SceneLoad> Scene::LoadAsync(std::string_view name) { return SystemOf<SceneChanger>().Request(name, true); }
 Asset<SceneLoad> Scene::LoadAsync(int buildIndex) { return RequestByIndex(buildIndex, true); }
+void Scene::WhenPlaced(std::function<void()> work) { SystemOf<SceneChanger>().whenPlaced.push_back(std::move(work)); }
 
 Ref<Object> Scene::Find(std::string_view path) {
     const size_t slash = path.find('/');

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/ScenePlaced.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Walk.h"
 
@@ -26,6 +27,10 @@ DrawList Paint(const std::vector<Ref<Canvas>>& roots) {
 
 }  // namespace
 
+UiSystem::UiSystem() {
+    Scene::WhenPlaced([this] { Preload(); });
+}
+
 void UiSystem::Enlist(Canvas& canvas) {
     DropEmpty(canvases);
     if (std::ranges::find(canvases, Ref(canvas)) == canvases.end()) canvases.emplace_back(canvas);
@@ -44,11 +49,23 @@ void UiSystem::Run(Phase phase) {
         for (const Ref<Canvas>& canvas : Roots(CanvasSpace::Screen)) canvas->Fit();
         router.RouteFrame();
     } else if (phase == Phase::Layout) {
-        for (const CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World}) {
-            for (const Ref<Canvas>& canvas : Roots(space)) ArrangeBelow(canvas->Owner());
-        }
+        Arrange();
         if (SystemOf<Renderer>().IsStarted()) Submit(SystemOf<Renderer>());
     }
+}
+
+void UiSystem::Arrange() {
+    for (const CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World}) {
+        for (const Ref<Canvas>& canvas : Roots(space)) ArrangeBelow(canvas->Owner());
+    }
+}
+
+void UiSystem::Preload() {
+    Renderer& renderer = SystemOf<Renderer>();
+    if (!renderer.IsStarted()) return;
+    for (const Ref<Canvas>& canvas : Roots(CanvasSpace::Screen)) canvas->Fit();
+    Arrange();
+    for (const CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World}) renderer.Upload(Paint(Roots(space)));
 }
 
 void UiSystem::Submit(Renderer& renderer) const {

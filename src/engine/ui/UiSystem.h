@@ -11,6 +11,8 @@ class Renderer;
 
 class UiSystem final : public System {
 public:
+    UiSystem();
+
     void Enlist(Canvas& canvas);
     /// The live ones, in the order in which they first came up.
     std::vector<Ref<Canvas>> Roots(CanvasSpace space) const;
@@ -20,6 +22,10 @@ public:
 
 private:
     void Submit(Renderer& renderer) const;
+    void Arrange();
+    /// Once a scene is placed: lays it out and paints it, so that its glyphs are made and its pictures on the card
+    /// before its first frame.
+    void Preload();
 
     std::vector<Ref<Canvas>> canvases;
     PointerRouter router;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/Runtime.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/App.h"
 #include "engine/ui/UiTweens.h"
 #include "game/data/GameManager.h"
@@ -161,13 +162,14 @@ void UILoadingPanel::CoverWithBackground() {
     rect->SetSize(rect->Size() * std::max(room.x / rect->Width(), room.y / rect->Height()));
 }
 
+// One a frame, from the second on, so that the first picture waits for none of them.
 Routine UILoadingPanel::LoadAtlases() {
     for (const SpriteAtlasEnum atlas : EnumValues<SpriteAtlasEnum>()) {
+        co_await NextFrame();
         const std::string name = EnumName(atlas);
         MediumManager::Instance().AddSpriteAtlas(
             name, AssetManager::LoadAssetsFormResource<SpriteAtlas>("Prefabs/UI/" + name));
         ++loadedCount;
-        co_await NextFrame();
     }
     co_await Until([] { return MediumManager::Instance().IsLoadFinished; });
     StartRoutine(LoadTarget());
@@ -246,7 +248,8 @@ bool UILoadingPanel::MayAppear() const {
             }
         }
     }
-    return loadedCount == totalCount && MediumManager::Instance().IsLoadFinished && !isLoadingGameObjects;
+    return loadedCount == totalCount && MediumManager::Instance().IsLoadFinished && !isLoadingGameObjects &&
+           SystemOf<Renderer>().AreShadersWarm();
 }
 
 void UILoadingPanel::ShowPercent(float fraction) {

@@ -1,6 +1,7 @@
 // The loading screen, through which every change of scene passes. At start-up it loads the sprite atlases and waits
-// for the data hub; before a battle it pre-warms the pool and shows the participants' cards; before the menu it goes on
-// at once. The next scene appears only when the bar is full and all it waited for is done.
+// for the data hub and for the shaders to be warmed; before a battle it pre-warms the pool and shows the participants'
+// cards; before the menu it goes on at once. The next scene appears only when the bar is full and all it waited for is
+// done.
 #pragma once
 
 #include "engine/scene/Scene.h"

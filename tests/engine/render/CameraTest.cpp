@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/StaticGeometry.h"
+#include "engine/scene/Scene.h"
 
 namespace qm::test {
 namespace {
@@ -253,6 +254,33 @@ TEST_F(CameraTest, TheSunsShadowIsDrawnOnceAndOnlyAtQualitiesThatHaveIt) {
     const int frame = triangles[1];
     EXPECT_EQ(triangles, std::vector<int>({frame + 10, frame, frame, frame, frame, frame + 10, frame}))
         << "the shadow map holds the five squares; it is drawn at first and again for another size of map only";
+}
+
+TEST_F(CameraTest, ASceneIsDrawnOnceWhenItIsPlacedSoThatItsFirstFrameMakesNothing) {
+    files.Write("Scenes/Lit.yaml",
+                "children: {Eye: {Camera: {clear: Sky}}, Sun: {rotation: [50, 30, 0], Light: {shadows: true}}}");
+    Object& map = Make("StaticGeometry: {}");
+    map.KeepAcrossScenes();
+    for (int i = 0; i < 5; ++i) Show(static_cast<float>(i) - 2, "Default", kWhite, "Lit").SetParent(map);
+    Scene::Load("Lit");
+    Step();
+    const int placed = renderer.Stats().triangles;
+    Step();
+    const int first = renderer.Stats().triangles;
+    Step();
+    EXPECT_GT(placed, first) << "the squares and their shadow map were drawn as the scene came in";
+    EXPECT_EQ(first, renderer.Stats().triangles) << "so its first frame draws no shadow map";
+    EXPECT_TRUE(Shows(ScreenAt(32, 32), kWhite, 0.5f)) << "and its first frame shows it";
+}
+
+TEST_F(CameraTest, ShadersWarmedInTurnAreDoneWithinAFewFramesAndLeaveThemRight) {
+    Make("{Camera: {clear: Color, background: '#0000ff'}}");
+    renderer.WarmShadersInTurn();
+    int frames = 0;
+    for (; !renderer.AreShadersWarm() && frames < 200; ++frames) Step();
+    EXPECT_GT(frames, 2);
+    EXPECT_LT(frames, 200);
+    EXPECT_TRUE(Shows(ScreenAt(32, 32), kBlue));
 }
 
 }  // namespace

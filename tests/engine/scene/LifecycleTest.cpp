@@ -1,4 +1,5 @@
 #include "Probe.h"
+#include "engine/scene/ScenePlaced.h"
 
 namespace qm::test {
 
@@ -150,6 +151,14 @@ TEST_F(Scenes, AnAsynchronousLoadIsHeldUntilItMayAppear) {
     Step();
     EXPECT_TRUE(load->isDone);
     EXPECT_EQ(Scene::BuildIndex(), 1);
+}
+
+TEST_F(Scenes, WorkForAPlacedSceneComesAfterItsStartsAndBeforeItsFirstFrame) {
+    files.Write("Scenes/Next.yaml", "children: {A: {Probe: {}}}");
+    Scene::WhenPlaced([] { Probe::diary.emplace_back(Format("placed {}", Scene::Name())); });
+    Scene::Load("Next");
+    Step(3);
+    EXPECT_EQ(Diary(), "A.Awake A.OnEnable A.Start placed Next A.Update A.Update");
 }
 
 TEST_F(Scenes, ABrokenSceneLeavesTheCurrentOne) {

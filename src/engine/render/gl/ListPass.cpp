@@ -36,6 +36,35 @@ void ListPass::DrawInWorld(const WorldList& list, const Mat4& viewMatrix) {
     Draw(list.list, viewMatrix * list.matrix, std::nullopt);
 }
 
+// A software driver compiles for the sampling of each kind of picture, and for the clip, as it first meets them.
+DrawList ListPass::Specks() {
+    const Bitmap speck({4, 4});
+    const std::array<Asset<Texture>, 4> textures{nullptr, MakeAsset<Texture>(speck, Filter::Nearest),
+                                                 MakeAsset<Texture>(speck, Filter::Linear),
+                                                 MakeAsset<Texture>(speck, Filter::Mipmapped)};
+    const std::array<std::optional<DrawList::Mask>, 3> masks{
+        std::nullopt, DrawList::Mask{.across = {1, 0}, .down = {0, 1}},
+        DrawList::Mask{.texture = textures[2], .across = {1, 0}, .down = {0, 1}}};
+    DrawList list;
+    const Area nowhere{{0, 0}, {0, 0}};
+    for (const bool clipped : {false, true}) {
+        if (clipped) list.PushClip({{0, 0}, {1, 1}});
+        for (const std::optional<DrawList::Mask>& mask : masks) {
+            if (mask) list.PushMask(*mask);
+            for (const Asset<Texture>& texture : textures) list.AddRect(texture, nowhere, kClear);
+            if (mask) list.PopMask();
+        }
+        if (clipped) list.PopClip();
+    }
+    return list;
+}
+
+void ListPass::WarmInWorld() {
+    for (const bool depthTest : {false, true}) DrawInWorld({.list = Specks(), .depthTest = depthTest}, Mat4(1));
+}
+
+void ListPass::WarmOverlay(IVec2 screenSize) { DrawOverlay(Specks(), screenSize); }
+
 void ListPass::Draw(const DrawList& list, const Mat4& matrix, std::optional<Area> screen) {
     if (list.IsEmpty()) return;
     const bool trilinear = std::exchange(device.trilinear, false);

@@ -159,19 +159,35 @@ Bitmap Pipeline::ReadScreen() {
     return screen;
 }
 
+void Pipeline::Rehearse(const Frame& frame) {
+    DrawTargets(frame);
+    if (const std::vector<Camera*> cameras = Cameras(false); !cameras.empty()) DrawCameras(cameras, frame);
+    glFinish();  // the rasteriser compiles as it goes through the draws
+}
+
 void Pipeline::Warm(const Quality& quality) {
+    while (WarmNext(quality)) {
+    }
+    glFinish();
+}
+
+bool Pipeline::WarmNext(const Quality& quality) {
+    if (!std::exchange(isWarming, true)) surfaces.BeginWarming();
     const View view(kZero, kNoRotation, Mat4(1), kAllLayers);
     const Shot shot{view, view.matrix, false, Environment::Current(), quality, Lighting(view)};
     device.trilinear = quality.trilinear;
     picture.Fit(ScreenSize());
     picture.Bind();
-    surfaces.Warm(shot);
+    if (surfaces.WarmNext(shot)) return true;
     sky.Draw(shot);
+    lists.WarmInWorld();
     BindScreen();
     const AnalogTv tube;
     DrawPost(device, picture, {.tube = &tube}, quality);
     DrawPost(device, picture, {}, quality);
-    glFinish();
+    lists.WarmOverlay(ScreenSize());
+    isWarming = false;
+    return false;
 }
 
 }  // namespace qm::gl

@@ -25,7 +25,14 @@ public:
     void DrawTarget(const Camera& camera, const Frame& frame);
     void DrawScreen(const Frame& frame);
     Bitmap ReadScreen();
+    /// Draws with every shader once, so that none is compiled in the middle of play.
     void Warm(const Quality& quality);
+    /// As `Warm`, a step at a time: each call draws with the next shader, and the last one with the passes after it,
+    /// over the screen. False once all are done, and the next call begins again.
+    bool WarmNext(const Quality& quality);
+    /// Draws what each live camera sees once, to nowhere that is shown: the first draw merges the static geometry,
+    /// draws the shadow map, uploads what is drawn and has the rasteriser compile its states.
+    void Rehearse(const Frame& frame);
     DrawStats Stats() const { return device.stats; }
 
 private:
@@ -46,6 +53,7 @@ private:
     void BindScreen();
 
     Output output;
+    bool isWarming = false;
     Device device;
     DrawQueue queue;
     /// What a camera drawn over the world shows, kept while the world is drawn.

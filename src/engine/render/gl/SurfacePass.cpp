@@ -111,9 +111,17 @@ void SurfacePass::ApplyPose(const DrawItem& item, const DrawQueue& queue) {
     }
 }
 
-void SurfacePass::Warm(const Shot& shot) {
-    for (const Asset<Material>& material : SampleMaterials()) WarmVariants(*material, shot);
+void SurfacePass::BeginWarming() {
+    unwarmed = SampleMaterials();
+    std::ranges::reverse(unwarmed);  // so that they go in the order of the listing
+}
+
+bool SurfacePass::WarmNext(const Shot& shot) {
+    if (unwarmed.empty()) return false;
+    WarmVariants(*unwarmed.back(), shot);
+    unwarmed.pop_back();
     Interrupt();
+    return true;
 }
 
 // A software driver compiles for the layout of the vertices too, so each kind of them is drawn.
@@ -135,7 +143,8 @@ void SurfacePass::WarmVariants(const Material& material, const Shot& shot) {
         device.Apply(StateOf(material, false));
         device.Draw(0, 3);
     };
-    for (int pointLights = 0; pointLights <= (shader.lit ? kMostPointLights : 0); ++pointLights) {
+    const int mostPointLights = shader.lit && shot.quality.pointLights ? kMostPointLights : 0;
+    for (int pointLights = 0; pointLights <= mostPointLights; ++pointLights) {
         rigid.Bind();
         draw(0, pointLights);
         if (shader.twoSided) {

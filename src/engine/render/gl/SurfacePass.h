@@ -28,8 +28,10 @@ public:
     void Draw(const DrawItem& item, const DrawQueue& queue, const Shot& shot);
     /// Something else has drawn since the last item.
     void Interrupt() { bound = {}; }
-    /// Draws a speck with each likely variant of each shader.
-    void Warm(const Shot& shot);
+    /// From here on, `WarmNext` goes through a material for each choice of textures of every shader.
+    void BeginWarming();
+    /// Draws a speck with each likely variant of the next of those materials. False once none is left.
+    bool WarmNext(const Shot& shot);
 
 private:
     /// What the program in use has been told, so that a run of like items sets it once.
@@ -52,6 +54,7 @@ private:
     SurfacePrograms programs;
     Stream dynamic;
     Bound bound;
+    std::vector<Asset<Material>> unwarmed;
 };
 
 }  // namespace qm::gl
