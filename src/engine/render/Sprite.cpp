@@ -43,7 +43,8 @@ std::shared_ptr<Sprite> LoadFromAtlas(const ResourceFile& file) {
 }
 
 std::shared_ptr<Sprite> LoadPng(const ResourceFile& file) {
-    return WholeOf(Resources::Require<Texture>(file.path), file.Name());
+    // Read when first drawn, as an atlas page is: many are shown only now and then, like a scope's overlay.
+    return WholeOf(Resources::Require<TexturePage>(file.path), file.Name());
 }
 
 const ResourceFormat kAtlases = ResourceFormat::Of<SpriteAtlas>(".atlas.json", LoadAtlas);

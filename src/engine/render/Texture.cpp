@@ -47,7 +47,8 @@ Bitmap Decode(const std::string& file, IVec2 size) {
     try {
         Bitmap picture = Bitmap::FromPng(Files::Read(file), file);
         if (picture.size == size) return picture;
-        Log::Fault("{}: changed size since it was loaded", file);
+        // Written again since, as a cached icon can be: the next load shows it.
+        Log::Error("{}: changed size since it was loaded", file);
     } catch (const std::exception& error) {
         Log::Fault("{}", error.what());
     }
