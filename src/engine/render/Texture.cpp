@@ -1,13 +1,17 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <fstream>
+#include <set>
+#include <span>
 
 #include "engine/core/Data.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/scene/Time.h"
 
 namespace qm {
 namespace {
@@ -57,6 +61,11 @@ Bitmap Decode(const std::string& file, IVec2 size) {
 
 std::shared_ptr<Texture> LoadPng(const ResourceFile& file) {
     return Texture::FromFile(file.file, Filter::Mipmapped, Bitmap::FromPng(file.Read(), file.file));
+}
+
+std::set<TexturePage*>& Pages() {
+    static std::set<TexturePage*> pages;
+    return pages;
 }
 
 std::shared_ptr<TexturePage> LoadPage(const ResourceFile& file) { return std::make_shared<TexturePage>(file.file); }
@@ -122,7 +131,10 @@ void Texture::Bind() {
     } else {
         Pixels();
         glBindTexture(GL_TEXTURE_2D, gpu.Create(GpuObject::Kind::Texture));
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // Room for every level at once, so that making the smaller ones moves nothing.
+        const int levels =
+            filter == Filter::Mipmapped ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
         staleFrom = 0;
         staleTo = size.y;
     }
@@ -133,12 +145,39 @@ void Texture::Bind() {
 
 void Texture::UploadStaleRows() {
     const ptrdiff_t width = size.x;
-    std::vector<Pixel> rows(bitmap.pixels.begin() + staleFrom * width, bitmap.pixels.begin() + staleTo * width);
+    const auto first = bitmap.pixels.begin() + staleFrom * width;
+    const auto last = bitmap.pixels.begin() + staleTo * width;
+    // What is let go of after the upload can be changed in place, rather than copied.
+    std::vector<Pixel> copy = file.empty() ? std::vector<Pixel>(first, last) : std::vector<Pixel>();
+    const std::span<Pixel> rows = file.empty() ? std::span<Pixel>(copy) : std::span<Pixel>(first, last);
     std::ranges::transform(rows, rows.begin(), Premultiplied);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, size.x, staleTo - staleFrom, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.data());
     if (filter == Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     staleFrom = staleTo = 0;
+}
+
+void Texture::LetGoOfCard() {
+    gpu.Reset();
+    if (!file.empty()) bitmap = Bitmap();
+}
+
+TexturePage::TexturePage(std::string file) : Texture(Bitmap(), Filter::Mipmapped) {
+    ReadFrom(std::move(file));
+    Pages().insert(this);
+}
+
+TexturePage::~TexturePage() { Pages().erase(this); }
+
+void TexturePage::LetGoOfUndrawn() {
+    for (TexturePage* page : Pages()) {
+        if (page->drawnInFrame != Time::Frame()) page->LetGoOfCard();
+    }
+}
+
+void TexturePage::Bind() {
+    drawnInFrame = Time::Frame();
+    Texture::Bind();
 }
 
 struct RenderTexture::Buffers {

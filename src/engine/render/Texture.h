@@ -51,6 +51,8 @@ public:
 protected:
     /// The pixels come from `source` when they are not in memory; the size too, when they are not yet.
     void ReadFrom(std::string source);
+    /// Frees the card's copy, and the pixels if they can be read again.
+    void LetGoOfCard();
 
 private:
     void UploadStaleRows();
@@ -72,7 +74,19 @@ private:
 /// the pixels at the first draw, since most pages of most atlases are never drawn.
 class TexturePage final : public Texture {
 public:
-    explicit TexturePage(std::string file) : Texture(Bitmap(), Filter::Mipmapped) { ReadFrom(std::move(file)); }
+    explicit TexturePage(std::string file);
+    ~TexturePage() override;
+    TexturePage(const TexturePage&) = delete;
+    TexturePage& operator=(const TexturePage&) = delete;
+
+    /// Empties the card's copy of every page that was not drawn in this frame, to be read again when next drawn. For
+    /// a change of scene: the atlases stay loaded, but few of the pages that one scene showed are shown by the next.
+    static void LetGoOfUndrawn();
+
+    void Bind() override;
+
+private:
+    int drawnInFrame = -1;
 };
 
 /// A camera's target. Content writes it in place, as `{size: [512, 256]}`. `Pixels()` is empty: use `Read`.

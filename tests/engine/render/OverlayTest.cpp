@@ -69,6 +69,27 @@ TEST_F(OverlayTest, APictureFromAFileKeepsItsPixelsOnlyUntilTheCardHasThem) {
     EXPECT_TRUE(Shows(again.Screenshot().At(8, 8), kRed));
 }
 
+TEST_F(OverlayTest, PagesNotDrawnInThisFrameGiveUpTheCardsCopy) {
+    files.Write("Shown.png", Bitmap({2, 2}, Pixel::From(kBlue)).ToPng());
+    files.Write("Hidden.png", Bitmap({2, 2}, Pixel::From(kBlue)).ToPng());
+    const Asset<Texture> shown = Resources::Require<TexturePage>("Shown");
+    const Asset<Texture> hidden = Resources::Require<TexturePage>("Hidden");
+    Cover(renderer, hidden);
+    EXPECT_TRUE(Shows(ScreenAt(8, 56), kBlue));
+    Step();
+    Cover(renderer, shown);
+    EXPECT_TRUE(Shows(ScreenAt(8, 56), kBlue));
+
+    files.Write("Shown.png", Bitmap({2, 2}, Pixel::From(kGreen)).ToPng());
+    files.Write("Hidden.png", Bitmap({2, 2}, Pixel::From(kGreen)).ToPng());
+    TexturePage::LetGoOfUndrawn();
+    Step();
+    Cover(renderer, shown);
+    EXPECT_TRUE(Shows(ScreenAt(8, 56), kBlue)) << "drawn in that frame, it kept its copy";
+    Cover(renderer, hidden);
+    EXPECT_TRUE(Shows(ScreenAt(8, 56), kGreen)) << "read again from the file";
+}
+
 TEST_F(OverlayTest, MasksAndNestedClipsLimitWhatIsDrawn) {
     DrawList list;
     Bitmap lowerHalf({1, 2});
