@@ -14,7 +14,7 @@ std::shared_ptr<Sprite> WholeOf(Asset<Texture> texture, std::string name) {
 
 Asset<Sprite> ReadSprite(const std::string& name, const Data& entry) {
     entry.AllowOnly({"texture", "corner", "pixels", "size", "border"});
-    const Asset<Texture> texture = Resources::Require<Texture>(entry.At("texture").Text(), entry);
+    const Asset<Texture> texture = Resources::Require<TexturePage>(entry.At("texture").Text(), entry);
     const Vec2 page = texture->Size();
     const auto pixels = entry.At("pixels").As<Vec2>();
     const auto first = entry.At("corner").As<Vec2>() / page;
@@ -43,7 +43,8 @@ std::shared_ptr<Sprite> LoadFromAtlas(const ResourceFile& file) {
 }
 
 std::shared_ptr<Sprite> LoadPng(const ResourceFile& file) {
-    return WholeOf(Resources::Require<Texture>(file.path), file.Name());
+    // Read when first drawn, as an atlas page is: many are shown only now and then, like a scope's overlay.
+    return WholeOf(Resources::Require<TexturePage>(file.path), file.Name());
 }
 
 const ResourceFormat kAtlases = ResourceFormat::Of<SpriteAtlas>(".atlas.json", LoadAtlas);
@@ -58,10 +59,8 @@ Asset<Sprite> Sprite::FromTexture(Asset<Texture> texture, std::string name) {
 
 float Sprite::AlphaAt(Vec2 point) const {
     if (!(point.x >= 0 && point.y >= 0 && point.x <= 1 && point.y <= 1)) return 0;
-    const Bitmap& bitmap = texture->Pixels();
-    if (bitmap.pixels.empty()) return 1;
-    const IVec2 pixel = glm::clamp(IVec2(UvAt(point) * Vec2(bitmap.size)), IVec2(0), bitmap.size - 1);
-    return bitmap.At(pixel.x, pixel.y).ToColor().a;
+    const IVec2 size = texture->Size();
+    return texture->AlphaAt(glm::clamp(IVec2(UvAt(point) * Vec2(size)), IVec2(0), size - 1));
 }
 
 Asset<Sprite> SpriteAtlas::Find(const std::string& name) const {

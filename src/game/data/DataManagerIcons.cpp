@@ -15,9 +15,10 @@ Routine DataManager::CreateSpriteDic(std::string path) {
     for (const std::string& file : Files::List(path)) {
         if (!file.ends_with(".png") || file.find('/') != std::string::npos) continue;
         try {
-            Bitmap picture = Bitmap::FromPng(Files::Read(path + "/" + file), file);
-            MediumManager::Instance().AddGunSprites(GunNameOfIconFile(file),
-                                                    ChangeToSprite(MakeAsset<Texture>(std::move(picture))));
+            const std::string where = path + "/" + file;
+            Bitmap picture = Bitmap::FromPng(Files::Read(where), file);
+            MediumManager::Instance().AddGunSprites(
+                GunNameOfIconFile(file), ChangeToSprite(Texture::FromFile(where, Filter::Linear, std::move(picture))));
         } catch (const std::exception& error) {
             Log::Error("{}", error.what());
         }

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/App.h"
 #include "engine/ui/UiTweens.h"
 #include "game/data/GameManager.h"
@@ -87,6 +88,7 @@ void UILoadingPanel::Start() {
     // The scene before is gone by now, so what only it used can go, and its memory back to the system; before the swap
     // its objects still held it, and it stayed through the next scene.
     Resources::ReleaseUnused();
+    TexturePage::LetGoOfUndrawn();
     ReturnFreeMemory();
     // In the first scene the labels woke before the texts were loaded.
     for (const Ref<mTextAdd>& label : Owner().GetAllBelow<mTextAdd>()) label->SetValue();

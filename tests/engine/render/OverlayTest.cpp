@@ -22,6 +22,74 @@ TEST_F(OverlayTest, ShowsATextureUprightAndFollowsItsUpdates) {
     EXPECT_TRUE(Shows(ScreenAt(8, 56), kBlack)) << "a list lasts for one frame";
 }
 
+/// Draws the whole of `texture` over the screen.
+void Cover(Renderer& renderer, const Asset<Texture>& texture) {
+    DrawList list;
+    list.AddRect(texture, kScreen, kWhite);
+    renderer.SubmitOverlay(list);
+}
+
+TEST_F(OverlayTest, APictureFromAFileKeepsItsPixelsOnlyUntilTheCardHasThem) {
+    Bitmap picture({2, 2}, Pixel::From(kBlue));
+    picture.At(1, 1) = {};
+    files.Write("Blue.png", picture.ToPng());
+    const Asset<Texture> page = Resources::Require<TexturePage>("Blue");
+    EXPECT_FALSE(page->HoldsPixels()) << "a page is read when first drawn";
+    for (const Asset<Texture>& texture : {Resources::Require<Texture>("Blue"), page}) {
+        EXPECT_EQ(texture->Size(), IVec2(2));
+        Cover(renderer, texture);
+        EXPECT_TRUE(Shows(ScreenAt(8, 56), kBlue));
+        EXPECT_FALSE(texture->HoldsPixels());
+        EXPECT_EQ(texture->AlphaAt({1, 1}), 0);
+        EXPECT_EQ(texture->AlphaAt({0, 1}), 1);
+        EXPECT_FALSE(texture->HoldsPixels()) << "hit tests keep alpha alone";
+        EXPECT_EQ(texture->Pixels().pixels, picture.pixels);
+        Step();
+        Cover(renderer, texture);
+        EXPECT_TRUE(Shows(ScreenAt(8, 56), kBlue));
+        EXPECT_FALSE(texture->HoldsPixels());
+        Step();
+    }
+
+    const Asset<Texture> patched = Resources::Require<Texture>("Blue");
+    patched->Update(Bitmap({1, 1}, Pixel::From(kRed)), {0, 0});
+    Cover(renderer, patched);
+    EXPECT_TRUE(Shows(ScreenAt(8, 56), kRed));
+    EXPECT_TRUE(patched->HoldsPixels()) << "a patched picture is no longer the file's";
+    Step();
+
+    RestartWorld();
+    App::Current().screenSize = {64, 64};
+    files.Write("Blue.png", Bitmap({2, 2}, Pixel::From(kGreen)).ToPng());
+    Renderer& again = SystemOf<Renderer>();
+    again.StartWindowless();
+    Cover(again, page);
+    EXPECT_TRUE(Shows(again.Screenshot().At(8, 8), kGreen)) << "a new context reads the file again";
+    Cover(again, patched);
+    EXPECT_TRUE(Shows(again.Screenshot().At(8, 8), kRed));
+}
+
+TEST_F(OverlayTest, PagesNotDrawnInThisFrameGiveUpTheCardsCopy) {
+    files.Write("Shown.png", Bitmap({2, 2}, Pixel::From(kBlue)).ToPng());
+    files.Write("Hidden.png", Bitmap({2, 2}, Pixel::From(kBlue)).ToPng());
+    const Asset<Texture> shown = Resources::Require<TexturePage>("Shown");
+    const Asset<Texture> hidden = Resources::Require<TexturePage>("Hidden");
+    Cover(renderer, hidden);
+    EXPECT_TRUE(Shows(ScreenAt(8, 56), kBlue));
+    Step();
+    Cover(renderer, shown);
+    EXPECT_TRUE(Shows(ScreenAt(8, 56), kBlue));
+
+    files.Write("Shown.png", Bitmap({2, 2}, Pixel::From(kGreen)).ToPng());
+    files.Write("Hidden.png", Bitmap({2, 2}, Pixel::From(kGreen)).ToPng());
+    TexturePage::LetGoOfUndrawn();
+    Step();
+    Cover(renderer, shown);
+    EXPECT_TRUE(Shows(ScreenAt(8, 56), kBlue)) << "drawn in that frame, it kept its copy";
+    Cover(renderer, hidden);
+    EXPECT_TRUE(Shows(ScreenAt(8, 56), kGreen)) << "read again from the file";
+}
+
 TEST_F(OverlayTest, MasksAndNestedClipsLimitWhatIsDrawn) {
     DrawList list;
     Bitmap lowerHalf({1, 2});
