@@ -34,11 +34,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::string_view kMenu = "界面";
 constexpr std::string_view kMatchMap = "BattleDesertTown";
-// Every battle map of the build list.
-constexpr std::array<std::string_view, 11> kBattleMaps{"BattleDesertTown",  "BattleHarbour",      "BattleFactory",
-                                                       "BattleSnowBase",    "BattleSnowPass",     "BattleNightCity",
-                                                       "BattleNightMarket", "BattleDesertBazaar", "BattleFactoryRail",
-                                                       "BattleFarmYard",    "BattleFarmMill"};
+// Every map of the build list that holds a five-a-side match.
+constexpr std::array<std::string_view, 14> kBattleMaps{
+    "BattleDesertTown", "BattleHarbour",     "BattleFactory",        "BattleSnowBase",     "BattleSnowPass",
+    "BattleNightCity",  "BattleNightMarket", "BattleDesertBazaar",   "BattleFactoryRail",  "BattleFarmYard",
+    "BattleFarmMill",   "BattleHarbourPier", "BattleFactoryFoundry", "BattleNightJunction"};
 constexpr float kMatchWarmUp = 90;  // seconds after the start: both rosters have met and fight
 constexpr int kMatchFrames = 750;
 constexpr int kLogicFrames = 1500;
