@@ -186,4 +186,9 @@ struct Codec<Ref<T>> {
     }
 };
 
+/// Shows or hides an object that a template may leave out.
+inline void Show(const Ref<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
 }  // namespace qm

@@ -20,10 +20,6 @@ const Vec3 kFirstStage{0, -600, 0};  // far below the menu's world
 constexpr float kStageSpacing = 10;  // metres between the cards' stages
 constexpr float kSpinSeconds = 2;
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 OrderedMap<int, SaveGunData>& OwnedGuns() {
     auto& owned = SaveData::Instance().SaveGunDataDic;
     if (!owned) owned.emplace();

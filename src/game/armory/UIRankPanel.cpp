@@ -42,10 +42,6 @@ void SetSprite(const Ref<Image>& image, SpriteAtlasEnum atlas, int number) {
         image->SetSprite(std::move(sprite));
 }
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void RankItem::Describe(Fields<RankItem>& fields) {

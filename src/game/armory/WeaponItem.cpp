@@ -21,10 +21,6 @@ namespace {
 
 constexpr float kSpinSeconds = 2;
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetText(const Ref<Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
 }

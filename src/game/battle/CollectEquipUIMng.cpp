@@ -31,10 +31,6 @@ std::vector<RewardCardItem>& Bag() {
     return *bag;
 }
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 bool IsShown(const Ref<Object>& object) { return object && object->IsActiveSelf(); }
 
 void RefreshBonuses() {

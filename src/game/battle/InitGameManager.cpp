@@ -37,10 +37,6 @@ GameEnum Mode() {
     return save ? static_cast<GameEnum>(save->GameEnum) : GameEnum::SINGLE_MODE;
 }
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void StripClone(Object& object) {
     std::string name = object.Name();
     if (const size_t at = name.find("(Clone)"); at != std::string::npos) name.erase(at, 7);

@@ -16,10 +16,6 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr int kPhizCount = 6;
 constexpr std::string_view kPhizPrefix = "sneer";
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 template <class T>
 Ref<Object> GroupOf(const Ref<T>& part) {
     return part ? part->Owner().Parent() : nullptr;

@@ -33,10 +33,6 @@ constexpr const char* kName = "UIMutilInfoPanel";
 
 CallBack<> Listener(UIMutilInfoPanel& panel) { return CallBack<>::Of<&UIMutilInfoPanel::FreshMutilInfo>(panel); }
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 std::vector<Ref<PlayerItem>> Rows(const Ref<Object>& parent) {
     std::vector<Ref<PlayerItem>> rows;
     if (parent)

@@ -37,10 +37,6 @@ GameEnum SavedMode() {
     return save ? static_cast<GameEnum>(save->GameEnum) : GameEnum::SINGLE_MODE;
 }
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 void UIReadyPanel::Describe(Fields<UIReadyPanel>& fields) {

@@ -38,10 +38,6 @@ constexpr float kTattoLight = 0.7f;
 constexpr float kSkillShare = 0.3f;
 constexpr float kSkillLift = 0.35f;
 
-void ShowObject(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 MediumManager& Hub() { return MediumManager::Instance(); }
 
 std::string TwoLetters(std::string name) { return name.substr(0, 2); }
@@ -114,8 +110,8 @@ void CardItem::Init(CardEnum cardKind, int tattooId) {
     count = 1;
     tattoo = tattooId;
     if (_bg) _bg->SetColor(_tattooColor);
-    ShowObject(_icon ? Ref<Object>(&_icon->Owner()) : nullptr, false);
-    ShowObject(image_Card, false);
+    qm::Show(_icon ? Ref<Object>(&_icon->Owner()) : nullptr, false);
+    qm::Show(image_Card, false);
     if (_count) _count->Owner().SetActive(false);
     if (_name) {
         _name->SetText(Format("Tatto{}", tattooId));
@@ -195,7 +191,7 @@ void CardItem::SetState() {
     const bool isCard = kind == CardEnum::WEAPON || kind == CardEnum::SKILL;
     if (_bg)
         _bg->SetColor(kind == CardEnum::EQUIP ? _equipColor : kind == CardEnum::WEAPONEQUIP ? _partColor : _cardColor);
-    ShowObject(image_Card, isCard);
+    qm::Show(image_Card, isCard);
     const Ref<Rect> rect = _icon ? _icon->Owner().Get<Rect>() : nullptr;
     if (rect) {
         rect->SetAnchoredPosition(iconAt);
@@ -303,9 +299,9 @@ void UIGetRewardPanel::Init() {
         if (BoxItem && !BoxItem->IsActiveSelf()) StartRoutine(OpenBox());
     } else {
         ShowTattoLight(false);
-        ShowObject(BoxItem, false);
+        qm::Show(BoxItem, false);
     }
-    ShowObject(Content, false);
+    qm::Show(Content, false);
     for (const Ref<CardItem>& cell : itemPoolList)
         if (cell) cell->Owner().SetActive(false);
     ClickBool.fill(false);
@@ -331,14 +327,14 @@ Routine UIGetRewardPanel::OpenBox() {
     if (OpenBoxPar) {
         OpenBoxPar->SetActive(true);
         OpenBoxPar->SetLocalScale(0.4f);
-        TweenScale(OpenBoxPar, 1.6f, 0.4f).OnComplete(this, [this] { ShowObject(OpenBoxPar, false); });
+        TweenScale(OpenBoxPar, 1.6f, 0.4f).OnComplete(this, [this] { qm::Show(OpenBoxPar, false); });
     }
     StartRoutine(WaitToOpenItem());
 }
 
 Routine UIGetRewardPanel::WaitToOpenItem() {
     co_await Seconds(0.01f);
-    ShowObject(Content, true);
+    qm::Show(Content, true);
     if (Content)
         if (const Ref<GridLayout> grid = Content->Get<GridLayout>()) {
             // A short row stands in the middle: the grid is as wide as the cards it holds.
@@ -536,7 +532,7 @@ void UIGetRewardPanel::ShowTattoLight(bool shown) {
         });
         _tattoLight = &light;
     }
-    ShowObject(_tattoLight, shown);
+    qm::Show(_tattoLight, shown);
 }
 
 }  // namespace qm

@@ -28,10 +28,6 @@ const Vec2 kGunRowsAt{0, -190};
 const Vec2 kSkillRowsAt{105, -190};
 const Vec3 kPreviewAt{1000, 0, 0};  // out of the menu's view
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 template <class Row>
 const Row* FindRow(const std::vector<Row>& rows, int id) {
     const auto row = std::ranges::find(rows, id, &Row::ID);

@@ -44,10 +44,6 @@ constexpr std::array<PropRow, kPropRows> kPropRowsShown{{{"1057", 90}, {"1127", 
 
 void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
 
-void SetShown(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 const GunData* GunOfId(const std::vector<GunData>& guns, int id) {
     const auto found = std::ranges::find(guns, id, &GunData::ID);
     return found == guns.end() ? nullptr : &*found;
@@ -148,10 +144,10 @@ void UIMainContentPanel::Start() {
     BindButtons();
     Listen(true);
     started = true;
-    SetShown(btn_Charge, !save->IsFirstChargeDone && btn_Charge && btn_Charge->IsActiveSelf());
-    SetShown(btn_SignIn, !save->IsSignInAllDone && btn_SignIn && btn_SignIn->IsActiveSelf());
+    Show(btn_Charge, !save->IsFirstChargeDone && btn_Charge && btn_Charge->IsActiveSelf());
+    Show(btn_SignIn, !save->IsSignInAllDone && btn_SignIn && btn_SignIn->IsActiveSelf());
     if (btn_Match) _matchLockObj = btn_Match->Find("Lock");
-    if (save->PlayerData.value().PlayerLevel >= 0) SetShown(_matchLockObj, false);
+    if (save->PlayerData.value().PlayerLevel >= 0) Show(_matchLockObj, false);
     FreshWeaponsShow();
     MakePropRows();
     FreshPropRows();
@@ -192,10 +188,10 @@ void UIMainContentPanel::BindButtons() {
             UIManager::Instance().PushPanel(type);
         };
     };
-    SetShown(btn_Start, false);  // the quick start comes with the rank match
-    SetShown(btn_Task, false);
-    SetShown(btn_Boss, false);
-    SetShown(btn_Rank, false);  // it repeats the battle pass
+    Show(btn_Start, false);  // the quick start comes with the rank match
+    Show(btn_Task, false);
+    Show(btn_Boss, false);
+    Show(btn_Rank, false);  // it repeats the battle pass
     bind(btn_Battle, std::nullopt, [] { UIStagePanel::StartBtnClick(); });
     bind(btn_Training, std::nullopt, [this] { TrainingBtnClick(); });
     bind(btn_Shine, UIPanelType::UIWeaponStore, [] {
@@ -274,7 +270,7 @@ void UIMainContentPanel::FreshStageBtnInfo() {
     std::vector<int>& stars = *save->MissionStarCountList;
     const int entry = stage * 10 + mission - 11;
     if (static_cast<int>(stars.size()) <= entry) stars.resize(entry + 1, 0);
-    for (int i = 0; i < static_cast<int>(_stageStarList.size()); ++i) SetShown(_stageStarList[i], i < stars[entry]);
+    for (int i = 0; i < static_cast<int>(_stageStarList.size()); ++i) Show(_stageStarList[i], i < stars[entry]);
     if (_stageText) _stageText->SetText(Format("STAGE {}-{}", stage, mission));
     save->GameEnum = static_cast<int>(GameEnum::ZOMBIE_MODE);
     GameManager::Instance().SelectZombieModeID = entry + 1;
@@ -287,9 +283,9 @@ void UIMainContentPanel::FreshStageBtnInfo() {
 }
 
 void UIMainContentPanel::FreshRedDotsState() {
-    SetShown(weaponStore_redDot, save->IsUnRevievedFreeWeapon);
-    SetShown(_SignInRedDot, !IsOneDay(save->SignDate, DateTime::Now()));
-    SetShown(_RotateRedDot, save->IsFreePrizeDraw);
+    Show(weaponStore_redDot, save->IsUnRevievedFreeWeapon);
+    Show(_SignInRedDot, !IsOneDay(save->SignDate, DateTime::Now()));
+    Show(_RotateRedDot, save->IsFreePrizeDraw);
 }
 
 void UIMainContentPanel::FreshWeaponsShow() {
@@ -320,13 +316,13 @@ void UIMainContentPanel::SetSelectWeaponPanelActive(bool open, int slot) {
     if (open) {
         IsMain = slot == 0;
         FreshWeaponInfo();
-        SetShown(SelectWeaponPanel, true);
+        Show(SelectWeaponPanel, true);
         return;
     }
     const PlayerData& player = save->PlayerData.value();
     const int saved = slot == 0 ? player.MainWeapon : player.SubWeapon;
     if (saved != ShownWeaponId(slot)) ShowSelectWeaponInfo(slot);
-    SetShown(SelectWeaponPanel, false);
+    Show(SelectWeaponPanel, false);
 }
 
 void UIMainContentPanel::FreshWeaponInfo() {
@@ -406,9 +402,9 @@ void UIMainContentPanel::Setting() {
     UIManager::Instance().PushPanel(UIPanelType::UISettingPanel);
 }
 
-void UIMainContentPanel::HideFirstChargeBtn() { SetShown(btn_Charge, false); }
-void UIMainContentPanel::HideSignInBtn() { SetShown(btn_SignIn, false); }
-void UIMainContentPanel::HideMatchLockObj() { SetShown(_matchLockObj, false); }
+void UIMainContentPanel::HideFirstChargeBtn() { Show(btn_Charge, false); }
+void UIMainContentPanel::HideSignInBtn() { Show(btn_SignIn, false); }
+void UIMainContentPanel::HideMatchLockObj() { Show(_matchLockObj, false); }
 
 bool UIMainContentPanel::WantsDrag(const Pointer& pointer) const {
     return Player && AreaOf(*Player).Contains(pointer.pressPosition);

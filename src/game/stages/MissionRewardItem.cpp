@@ -19,10 +19,6 @@ constexpr float kCorner = 48;  // half the side of the glows' square, in canvas 
 constexpr float kGunCardShare = 0.8f;
 constexpr float kFaded = 0.5f;
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 std::vector<Vec3> Lap(Vec2 from) {
     const Vec2 corners[4] = {from, {-from.y, from.x}, -from, {from.y, -from.x}};
     std::vector<Vec3> path;

@@ -43,10 +43,6 @@ constexpr float kSurviveMoneyTextX = -137;
 const Vec3 kSingleIconAt{0, -12, 0};
 constexpr float kSingleIconScale = 1.2f;
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void ShowChild(const Ref<Object>& row, std::string_view name, bool shown) {
     if (!row) return;
     if (const Ref<Object> child = row->Find(name)) child->SetActive(shown);

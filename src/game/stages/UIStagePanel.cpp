@@ -28,10 +28,6 @@ constexpr int kFirstBattleScene = 3;
 constexpr int kBattleScenes = 3;
 const Color kHalfWhite{1, 1, 1, 0.5f};
 
-void Show(const Ref<Object>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 SaveData& Save() { return SaveData::Instance(); }
 
 /// A stage without its picture shows what lies below it in the template.
