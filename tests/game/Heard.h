@@ -1,5 +1,7 @@
-// Counts one event of the game's event centre while it lives.
+// Listeners for tests: they count one event of the game's event centre, or keep what it carries, while they live.
 #pragma once
+
+#include <vector>
 
 #include "game/framework/EventCenter.h"
 
@@ -17,6 +19,23 @@ public:
 
 private:
     void Hear() { ++count; }
+    EventTypeEnum event;
+};
+
+/// Keeps what one event of the game's event centre carries while it lives.
+template <class Value>
+class HeardValues {
+public:
+    explicit HeardValues(EventTypeEnum event) : event(event) {
+        EventCenter::AddListener(event, CallBack<Value>::template Of<&HeardValues::Hear>(*this));
+    }
+    ~HeardValues() { EventCenter::RemoveListener(event, CallBack<Value>::template Of<&HeardValues::Hear>(*this)); }
+    HeardValues(const HeardValues&) = delete;
+    HeardValues& operator=(const HeardValues&) = delete;
+    std::vector<Value> values;
+
+private:
+    void Hear(Value value) { values.push_back(std::move(value)); }
     EventTypeEnum event;
 };
 

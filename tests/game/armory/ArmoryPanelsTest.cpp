@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "Heard.h"
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
 #include "game/armory/ArmoryRules.h"
@@ -13,23 +14,6 @@
 
 namespace qm::test {
 namespace {
-
-/// Keeps the text ids of the tips shown while it lives.
-class TipsHeard {
-public:
-    TipsHeard() {
-        EventCenter::AddListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&TipsHeard::Hear>(*this));
-    }
-    ~TipsHeard() {
-        EventCenter::RemoveListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&TipsHeard::Hear>(*this));
-    }
-    TipsHeard(const TipsHeard&) = delete;
-    TipsHeard& operator=(const TipsHeard&) = delete;
-    std::vector<std::string> ids;
-
-private:
-    void Hear(std::string id) { ids.push_back(std::move(id)); }
-};
 
 /// The shipped tables, panels and gun previews in a menu of their own, over a new save.
 class Armory : public WorldTest {
@@ -148,9 +132,9 @@ TEST_F(Armory, AnUpgradeNeedsTheLevelCardsAndMoneyAndTakesNothingWhenRefused) {
         gun.GunLevel = c.level;
         gun.GunCardNum = c.cards;
         Player().PlayerMoney = c.money;
-        TipsHeard tips;
+        HeardValues<std::string> tips(EventTypeEnum::ShowTips);
         panel.WeaponUpgradeBtnClick();
-        EXPECT_EQ(tips.ids, c.tips) << c.level << " " << c.cards;
+        EXPECT_EQ(tips.values, c.tips) << c.level << " " << c.cards;
         EXPECT_EQ(gun.GunLevel, c.levelAfter);
         EXPECT_EQ(gun.GunCardNum, c.cardsAfter);
         EXPECT_EQ(Player().PlayerMoney, c.moneyAfter);

@@ -28,19 +28,6 @@ public:
     int interstitialsShown = 0;
 };
 
-/// Records the text ids of the tips asked for.
-class Tips {
-public:
-    Tips() { EventCenter::AddListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&Tips::Hear>(*this)); }
-    ~Tips() { EventCenter::RemoveListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&Tips::Hear>(*this)); }
-    Tips(const Tips&) = delete;
-    Tips& operator=(const Tips&) = delete;
-    std::vector<std::string> ids;
-
-private:
-    void Hear(std::string id) { ids.push_back(std::move(id)); }
-};
-
 /// Stands in for the gun reward panel.
 class RewardPanelProbe : public UIBase {};
 QM_COMPONENT(RewardPanelProbe);
@@ -82,27 +69,27 @@ protected:
 };
 
 TEST_F(HubAds, ASecondVideoRequestWithinASecondIsRefused) {
-    const Tips tips;
+    const HeardValues<std::string> tips(EventTypeEnum::ShowTips);
     hub->ShowVideo();
     Pass(0.5f);
     hub->ShowVideo();
-    EXPECT_THAT(tips.ids, ElementsAre("1156")) << "no video is ready, and the second press is ignored";
+    EXPECT_THAT(tips.values, ElementsAre("1156")) << "no video is ready, and the second press is ignored";
     Pass(0.6f);
     hub->ShowVideo();
-    EXPECT_EQ(tips.ids.size(), 2u);
+    EXPECT_EQ(tips.values.size(), 2u);
 }
 
 TEST_F(HubAds, TheGuardStandsStillWhileTimeIsHeld) {
-    const Tips tips;
+    const HeardValues<std::string> tips(EventTypeEnum::ShowTips);
     Time::SetScale(0);
     hub->ShowVideo();
     Pass(3);
     hub->ShowVideo();
-    EXPECT_EQ(tips.ids.size(), 1u);
+    EXPECT_EQ(tips.values.size(), 1u);
     Time::SetScale(1);
     Pass(1.1f);
     hub->ShowVideo();
-    EXPECT_EQ(tips.ids.size(), 2u);
+    EXPECT_EQ(tips.values.size(), 2u);
 }
 
 TEST_F(HubAds, AReadyVideoIsShown) {
