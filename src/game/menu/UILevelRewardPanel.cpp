@@ -1,18 +1,15 @@
 #include "game/menu/UILevelRewardPanel.h"
 
 #include "engine/core/Strings.h"
-#include "engine/scene/Resources.h"
-#include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
-#include "game/armory/Weapon3DItem.h"
-#include "game/data/GameDefines.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/GunShowcase.h"
 #include "game/menu/NewPropItem.h"
 #include "game/menu/RewardRules.h"
 
@@ -26,7 +23,6 @@ constexpr float kShowSeconds = 0.1f;
 constexpr int kRows = 4;
 const Vec2 kGunRowsAt{0, -190};
 const Vec2 kSkillRowsAt{105, -190};
-const Vec3 kPreviewAt{1000, 0, 0};  // out of the menu's view
 
 template <class Row>
 const Row* FindRow(const std::vector<Row>& rows, int id) {
@@ -48,6 +44,14 @@ void UILevelRewardPanel::Describe(Fields<UILevelRewardPanel>& fields) {
     fields.Add("_skillImg", &UILevelRewardPanel::_skillImg);
     fields.Add("_boxImg", &UILevelRewardPanel::_boxImg);
     fields.Add("_weaponView", &UILevelRewardPanel::_weaponView);
+}
+
+void UILevelRewardPanel::Awake() {
+    showcase = GunShowcase(_weaponView, _weaponImg ? _weaponImg->Find("Picture") : nullptr);
+}
+
+void UILevelRewardPanel::MakeRows(Vec2 at) {
+    if (_propItemParent) propItemList = GunShowcase::MakeRows(*_propItemParent, kRows, at);
 }
 
 void UILevelRewardPanel::Start() {
@@ -115,7 +119,7 @@ void UILevelRewardPanel::ShowGun(const GunData& gun) {
         _weaponName->SetText(gun.ShowName);
         Show(_weaponName->Owner().Parent(), true);
     }
-    ShowPreview(gun);
+    showcase.Show(gun);
     MakeRows(kGunRowsAt);
     for (int i = 0; i < static_cast<int>(propItemList.size()); ++i)
         if (propItemList[static_cast<std::size_t>(i)])
@@ -156,50 +160,9 @@ void UILevelRewardPanel::ShowBox(int level) {
     Show(_propItemParent, false);
 }
 
-void UILevelRewardPanel::MakeRows(Vec2 at) {
-    if (!_propItemParent || _propItemParent->ChildCount() == 0) return;
-    _propItemParent->SetActive(true);
-    if (const Ref<Rect> rect = _propItemParent->Get<Rect>()) rect->SetAnchoredPosition(at);
-    while (_propItemParent->ChildCount() > 1) {
-        Object& extra = _propItemParent->Child(_propItemParent->ChildCount() - 1);
-        extra.SetParent(nullptr);
-        extra.Destroy();
-    }
-    Object& first = _propItemParent->Child(0);
-    propItemList = {first.Get<NewPropItem>()};
-    for (int i = 1; i < kRows; ++i)
-        propItemList.push_back(Duplicate(first, {.parent = _propItemParent}).Get<NewPropItem>());
-}
-
-// The snapshot also keeps the new gun's icon for the other panels.
-void UILevelRewardPanel::ShowPreview(const GunData& gun) {
-    DropPreview();
-    const auto source = Resources::Load<Template>(GameDefines::PREFAB_DIRECTORY_GUNPREVIEW + gun.GunName);
-    if (!source) return;
-    Object& model = Instantiate(source, {.position = kPreviewAt});
-    _weapon3DItem = &model.GetOrAdd<Weapon3DItem>();
-    _weapon3DItem->SetMat(nullptr);
-    _weapon3DItem->SaveCamereRenderTexture(gun.GunName, false);
-    if (!_weaponView) return;
-    _weaponView->texture = _weapon3DItem->Picture();
-    const bool live = static_cast<bool>(_weaponView->texture);
-    _weaponView->Owner().SetActive(live);
-    if (const Ref<Object> icon = _weaponImg ? _weaponImg->Find("Picture") : nullptr) icon->SetActive(!live);
-}
-
-void UILevelRewardPanel::DropPreview() {
-    if (!_weapon3DItem) return;
-    Object& model = _weapon3DItem->Owner();
-    model.SetActive(false);
-    model.Destroy();
-    _weapon3DItem = nullptr;
-    if (_weaponView) _weaponView->Owner().SetActive(false);
-    if (const Ref<Object> icon = _weaponImg ? _weaponImg->Find("Picture") : nullptr) icon->SetActive(true);
-}
-
 // Every close counts as receiving. The next owed gift comes before the box of this one opens over it.
 void UILevelRewardPanel::ClosePanel() {
-    if (_weapon3DItem) _weapon3DItem->Owner().SetActive(false);
+    showcase.Hide();
     UIBase::ClosePanel();
     AudioManager::Instance().PlaySound(AudioType::click);
     MediumManager& hub = MediumManager::Instance();
@@ -215,7 +178,7 @@ void UILevelRewardPanel::ClosePanel() {
         hub.BoxLevel = _thisGiftData->GiftID;
         UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
     }
-    DropPreview();
+    showcase.Drop();
     if (!more) hub.isOpenLevelRewardPanel = false;
 }
 

@@ -10,11 +10,11 @@
 #include "game/data/ArmoryData.h"
 #include "game/data/GeneralData.h"
 #include "game/framework/UIBase.h"
+#include "game/menu/GunShowcase.h"
 
 namespace qm {
 
 class NewPropItem;
-class Weapon3DItem;
 
 class UILevelRewardPanel : public UIBase {
 public:
@@ -25,6 +25,7 @@ public:
     void ClosePanel() override;
 
 private:
+    void Awake() override;
     void Start() override;
     void InitSet();
     void ShowGun(const GunData& gun);
@@ -32,8 +33,6 @@ private:
     void ShowBox(int level);
     /// Four rows made from the first child of the rows' parent.
     void MakeRows(Vec2 at);
-    void ShowPreview(const GunData& gun);
-    void DropPreview();
     Routine CloseEmpty();
 
     Ref<Object> btn_Close;
@@ -49,9 +48,9 @@ private:
     std::optional<GunData> _newGunData;
     std::optional<SkillData> _newSkillData;
     std::vector<Ref<NewPropItem>> propItemList;
-    /// The gun gift's 3D model, made for one showing; its camera's picture shows in the view.
-    Ref<Weapon3DItem> _weapon3DItem;
     Ref<RawImage> _weaponView;
+    /// The gun gift's 3D model, made for one showing; its camera's picture shows in the view.
+    GunShowcase showcase{nullptr, nullptr};
     std::optional<LevelGiftData> _thisGiftData;
 };
 
