@@ -4,6 +4,7 @@
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
+#include "game/framework/EventCenter.h"
 #include "game/framework/UIManager.h"
 #include "game/modes/Level.h"
 #include "game/modes/UIMissionPanel.h"
@@ -32,6 +33,7 @@ protected:
         WallClock::StopAt(WallClock::TimePoint(std::chrono::hours(24 * 365 * 55)));
         files.Write("Prefabs/UI/Panel/UIMainPanel.yaml", "MissionCover: {}");
         files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
+        files.Write("Scenes/LoadingScene.yaml", "children: {}");
         SaveData::Reset(SaveData::GetDefaultSaveData());
         GameManager::Instance().save = &SaveData::Instance();
         Scene::Load("Menu");
@@ -43,6 +45,7 @@ protected:
         GameManager& state = GameManager::Instance();
         state.IsTaskMode = state.IsUnlessZombie = state.IsMatching = state.IsFinished = false;
         state.IsRankMatching = state.IsShowFightTipsPanel = false;
+        MediumManager::Instance().IsAutoMatch = false;
         state.MatchRewardList.clear();
         GameManager::Instance().save = nullptr;
         SaveData::Reset();
@@ -130,6 +133,47 @@ TEST_F(MissionPanel, SurvivalTakesOneOfTheFirstThreeBattleScenesAndEndsAnEmptyTo
     EXPECT_EQ(Save().GameEnum, static_cast<int>(GameEnum::SURVIVAL_MODE));
     EXPECT_FALSE(State().IsMatching || State().IsFinished);
     EXPECT_EQ(sent.back(), (EventParameters{{"id", "-30"}}));
+}
+
+// The mode is the mission's from the press: the home tab, opened during the countdown, writes the zombie mode into
+// the save, and the tip still launches a death match.
+TEST_F(MissionPanel, TheDeathMatchCountsDownInTheTipAndOpeningTheHomeTabMeanwhileKeepsIt) {
+    State().MatchTime = 0.3f;
+    Level& match = Mission(Open(), TaskMission::DeathMatch);
+    Step(2);
+    match.Begin();
+    EXPECT_EQ(LockTime(TaskMission::DeathMatch), DateTime::Now());
+    EXPECT_TRUE(State().IsShowFightTipsPanel && State().IsRankMatching && State().IsTaskMode);
+    EXPECT_TRUE(MediumManager::Instance().IsAutoMatch);
+    EXPECT_EQ(State().TwoSportPlayerList.size(), 5u);
+    EXPECT_EQ(Save().GameEnum, static_cast<int>(GameEnum::DEATH_MODE));
+    UIManager::Instance().PushPanel(UIPanelType::UIMainContentPanel);
+    Step();
+    ASSERT_EQ(Save().GameEnum, static_cast<int>(GameEnum::ZOMBIE_MODE));
+    Pass(1.5f);
+    ASSERT_EQ(Scene::Name(), "LoadingScene");
+    EXPECT_EQ(Save().GameEnum, static_cast<int>(GameEnum::DEATH_MODE));
+    EXPECT_EQ(State().MatchKillTotalCount, 999);
+    EXPECT_GE(State().LoadingSceneIndex, 4);
+    EXPECT_LE(State().LoadingSceneIndex, 16);
+    EXPECT_EQ(Save().MatchGameStartTimes, 0);
+    EXPECT_EQ(sent, (std::vector<EventParameters>{{{"id", "-10"}}}));
+}
+
+// The rest is spent at the press, also when the match is then cancelled, as the rank lobby's button does it.
+TEST_F(MissionPanel, ACancelledDeathMatchStaysLockedAndLetsTheOtherMissionsStart) {
+    UIMissionPanel& panel = Open();
+    Step(2);
+    Mission(panel, TaskMission::DeathMatch).Begin();
+    Pass(0.5f);
+    State().IsRankMatching = false;
+    EventCenter::Broadcast(EventTypeEnum::CancelMatch);
+    State().IsShowFightTipsPanel = false;
+    Pass(2);
+    EXPECT_NE(Scene::Name(), "LoadingScene");
+    EXPECT_FALSE(Mission(panel, TaskMission::DeathMatch).IsUnlocked());
+    Mission(panel, TaskMission::SpecialDefence).Begin();
+    EXPECT_EQ(State().LoadingSceneIndex, 18);
 }
 
 TEST_F(MissionPanel, APressWhileAMatchIsMadeOrATipIsOpenSpendsNothing) {
