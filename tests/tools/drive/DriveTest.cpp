@@ -122,5 +122,19 @@ TEST_F(DriveTest, AGivenSaveIsTheOneTheGameReads) {
     EXPECT_THAT(result.output, HasSubstr("test.play:9: expect save PlayerData.PlayerGold 5: the save holds 100"));
 }
 
+TEST_F(DriveTest, NotedNumbersAreSummedAgainstTheSave) {
+    folder.Write("Scenes/Till.yaml", "children: {Canvas: {Canvas: {}, children: {Paid: {Text: {text: 250}}}}}");
+    const ShellResult result = Play(R"(
+        given {"PlayerData": {"PlayerMoney": 4321}}
+        note save money PlayerData.PlayerMoney
+        note text won Paid
+        expect sum PlayerData.PlayerMoney money
+        expect sum PlayerData.PlayerMoney money won)",
+                                    "--scene Till --no-video");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.output, HasSubstr("test.play:6: expect sum PlayerData.PlayerMoney money won: the save holds "
+                                         "4321 at 'PlayerData.PlayerMoney', not 4571 (money 4321 + won 250)"));
+}
+
 }  // namespace
 }  // namespace qm::test
