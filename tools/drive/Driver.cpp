@@ -54,6 +54,10 @@ void Driver::Step(int frames) {
         WallClock::Advance(kFrameSeconds);
         if (App::Current().hasFocus) RunFrame();
         CheckFaults();
+        if (followingOrders) continue;
+        followingOrders = true;
+        for (const std::function<void()>& order : standingOrders) order();
+        followingOrders = false;
     }
 }
 

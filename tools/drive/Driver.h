@@ -45,6 +45,9 @@ public:
 
     /// While false, frames are neither timed nor drawn.
     bool measures = false;
+    /// Run after every frame but those that they run themselves: a script's standing orders, such as closing a
+    /// prompt that may or may not come.
+    std::vector<std::function<void()>> standingOrders;
     /// For the script's own choices, which must not disturb the game's.
     RandomSource random;
 
@@ -57,6 +60,7 @@ private:
     Runtime runtime;
     FrameTimes times;
     bool started = false;
+    bool followingOrders = false;
 };
 
 }  // namespace qm::drive

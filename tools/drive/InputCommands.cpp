@@ -4,6 +4,7 @@
 #include "drive/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
+#include "game/framework/UIManager.h"
 
 namespace qm::drive {
 namespace {
@@ -80,6 +81,17 @@ void ActAtRandom(Driver& driver) {
 enum class Device { Mouse, Touch };
 
 const Command kClick("click", "NAME", [](Driver& driver, Arguments& in) { Click(driver, PressPointOf(in.Rest())); });
+
+const Command kDismiss("dismiss", "PANEL BUTTON", [](Driver& driver, Arguments& in) {
+    const std::string panel = in.Word();
+    const std::string button = panel + "/" + in.Rest();
+    driver.standingOrders.emplace_back([&driver, panel, button] {
+        if (UIManager::Instance().GetTopPanel() != panel) return;
+        for (const Ref<Object>& object : FindVisible(button)) {
+            if (const std::optional<Vec2> point = Ui::FindPressPoint(*object)) return Click(driver, *point);
+        }
+    });
+});
 
 const Command kDrag("drag", "NAME NAME", [](Driver& driver, Arguments& in) {
     const Vec2 from = PressPointOf(in.Word());
