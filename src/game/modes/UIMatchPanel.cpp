@@ -176,7 +176,8 @@ void UIMatchPanel::SetRankInfo() {
     for (int i = 0; i < std::min(firstStars, static_cast<int>(_rankStarList.size())); ++i) {
         if (_rankStarList[i]) _rankStarList[i]->StarShowInit(true);
     }
-    state.IsRankMatching = false;
+    // The last rank match is over; but a quick start whose tip is still counting down is one under way.
+    if (!state.IsShowFightTipsPanel) state.IsRankMatching = false;
     if (state.RankAddPoint == 0) {
         SendPrompts();
         return;
