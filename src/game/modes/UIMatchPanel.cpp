@@ -187,6 +187,7 @@ void UIMatchPanel::SetRankInfo() {
         match::SettleRank(save, state.RankAddPoint, [] { return Random.Range(kFirstDrop, kDropAfterLast); });
     if (_streakCount) _streakCount->SetText(Format("+{}", settled.bonus));
     ShowRankName();
+    SetPlayerShow();  // the card was made with the points of before
     rankUpOwed = settled.levelsGained > 0 && settled.starFly;
     StartRoutine(ShowAddStar(save.RankLevel - firstLevel, settled.firstStars, settled.newStars, settled.starFly));
     state.RankAddPoint = 0;
