@@ -1,5 +1,6 @@
 #include "Heard.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
@@ -128,9 +129,11 @@ TEST_F(MatchLobby, TheFirstComingUpSettlesTheLastMatchOnce) {
     EXPECT_FALSE(State().IsRankMatching);
     EXPECT_EQ(TextOf("Rank/Name"), "Pfc L II");
     EXPECT_EQ(TextOf("Streak/Count"), "+2");
+    EXPECT_EQ(Slots()[0]->FindBelow("Points")->Get<Text>()->GetText(), "Rank points: 70");
     // The four stars of before are lit at once, the three new ones one by one.
     const std::vector<Ref<Object>> stars = Below("Rank/Stars").Children();
     EXPECT_TRUE(stars[3]->Find("Light")->IsActiveSelf());
+    EXPECT_LT(stars[3]->Find("Light")->Get<Image>()->GetColor().b, 0.5f) << "a lit star keeps its amber";
     EXPECT_FALSE(stars[4]->Find("Light")->IsActiveSelf());
     Pass(2);
     EXPECT_TRUE(stars[6]->Find("Light")->IsActiveSelf());
