@@ -18,8 +18,8 @@ TEST(MatchRules, NamesDivisionsAndBadges) {
         int points;
         const char* division;
     };
-    for (const Case& c : {Case{0, "V"}, Case{19, "V"}, Case{20, "IV"}, Case{59, "III"}, Case{60, "II"},
-                          Case{80, "I"}, Case{99, "I"}, Case{-5, "V"}, Case{250, "I"}}) {
+    for (const Case& c : {Case{0, "V"}, Case{19, "V"}, Case{20, "IV"}, Case{59, "III"}, Case{60, "II"}, Case{80, "I"},
+                          Case{99, "I"}, Case{-5, "V"}, Case{250, "I"}}) {
         EXPECT_EQ(Division(c.points), c.division) << c.points;
     }
     EXPECT_EQ(RankTitle(5, 45, 23456), "Sgt L III");
