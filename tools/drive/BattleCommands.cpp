@@ -144,7 +144,7 @@ const Command kExpectBattle("expect battle", "won|lost|on|over", [](Driver&, Arg
 const Command kIf("if", "won|lost COMMAND", [](Driver& driver, Arguments& in) {
     const Outcome wanted = in.Choice<Outcome>("outcome");
     if (wanted != Outcome::won && wanted != Outcome::lost) Fail("'if' takes won or lost");
-    const std::string command = in.Rest();
+    const std::string command(in.Raw());
     if ((wanted == Outcome::won) == GameManager::Instance().IsWin) Command::Run(driver, command);
 });
 
