@@ -244,6 +244,7 @@ Routine UIMatchPanel::ShowAddStar(int addLevel, int firstStars, int newStars, bo
     if (add > 0) co_await LightStars(_showStarIndex + 1, add);
     co_await Until([&hub] { return ScreenFree() && !hub.isOpenRewardPanel; });
     if (starFly) {
+        SetPlayerShow();  // the stars that flew have raised the player's level
         hub.isShowRankPanel = true;
         UIManager::Instance().PushPanel(UIPanelType::UIRankPanel);
     }
