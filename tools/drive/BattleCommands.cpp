@@ -139,5 +139,14 @@ const Command kExpectBattle("expect battle", "won|lost|on|over", [](Driver&, Arg
     if (found != wanted) Fail("the battle is {}", EnumName(found));
 });
 
+/// A settlement that depends on how the battle went, whichever way that was: the rest of the line runs only if the
+/// last battle to end was won, or lost.
+const Command kIf("if", "won|lost COMMAND", [](Driver& driver, Arguments& in) {
+    const Outcome wanted = in.Choice<Outcome>("outcome");
+    if (wanted != Outcome::won && wanted != Outcome::lost) Fail("'if' takes won or lost");
+    const std::string command(in.Raw());
+    if ((wanted == Outcome::won) == GameManager::Instance().IsWin) Command::Run(driver, command);
+});
+
 }  // namespace
 }  // namespace qm::drive

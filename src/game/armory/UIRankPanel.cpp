@@ -275,6 +275,7 @@ void RankStarItem::Describe(Fields<RankStarItem>& fields) {
 void RankStarItem::Init() {
     _lightStar = Owner().Find("Light");
     _lightImg = _lightStar ? _lightStar->Get<Image>() : nullptr;
+    if (_lightImg) _lightColor = _lightImg->GetColor();
     _unlightStar = Owner().Find("Unlight");
     _lightEffect = Owner().Find("LightEffect");
     StarShowInit(false);
@@ -284,7 +285,7 @@ void RankStarItem::StarShowInit(bool active) {
     Show(_lightStar, active);
     Show(_unlightStar, !active);
     if (_lightStar) _lightStar->SetLocalScale(1);
-    if (_lightImg) _lightImg->SetColor(kWhite);
+    if (_lightImg) _lightImg->SetColor(_lightColor);
 }
 
 void RankStarItem::StarShow(bool active) {
@@ -301,7 +302,7 @@ void RankStarItem::StarShow(bool active) {
     TweenAlpha(_lightImg, 0, kStarFadeSeconds).OnComplete(this, [this] {
         Show(_lightStar, false);
         _lightStar->SetLocalScale(1);
-        _lightImg->SetColor(kWhite);
+        _lightImg->SetColor(_lightColor);
         Show(_unlightStar, true);
     });
 }

@@ -111,6 +111,8 @@ public:
 private:
     Ref<Object> _lightStar;
     Ref<Image> _lightImg;
+    /// What the template tints the lit star, which a fade out must give back.
+    Color _lightColor = kWhite;
     Ref<Object> _unlightStar;
     Ref<Object> _lightEffect;
 };

@@ -188,10 +188,10 @@ void UIMainContentPanel::BindButtons() {
             UIManager::Instance().PushPanel(type);
         };
     };
-    Show(btn_Start, false);  // the quick start comes with the rank match
     Show(btn_Task, false);
     Show(btn_Boss, false);
     Show(btn_Rank, false);  // it repeats the battle pass
+    bind(btn_Start, UIPanelType::UIMatchPanel, [this] { GameStart(); });
     bind(btn_Battle, std::nullopt, [] { UIStagePanel::StartBtnClick(); });
     bind(btn_Training, std::nullopt, [this] { TrainingBtnClick(); });
     bind(btn_Shine, UIPanelType::UIWeaponStore, [] {

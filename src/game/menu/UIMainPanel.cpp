@@ -280,6 +280,12 @@ void UIMainPanel::OpenOtherPanel(UIPanelType type) {
     EventCenter::Broadcast(EventTypeEnum::MainSceneLightOpenOrClose, false);
 }
 
+void UIMainPanel::OpenHome() {
+    OpenPanel(UIPanelType::UIMainContentPanel);
+    SetBtnClick(btn_Stage);
+    EventCenter::Broadcast(EventTypeEnum::MainSceneLightOpenOrClose, true);
+}
+
 void UIMainPanel::FreshMoneyText(int which) {
     const PlayerData& player = save->PlayerData.value();
     if (which != 2 && text_Money) text_Money->SetNumber(player.PlayerMoney);

@@ -33,6 +33,8 @@ public:
     void SetBtnClick(Ref<Object> button);
     /// A panel that is no tab's: the soldier steps aside for it.
     void OpenOtherPanel(UIPanelType type);
+    /// Back to the home tab, as its tab button does: for a lobby's back button.
+    void OpenHome();
 
     void FreshMoneyText(int which);
     void FreshLevel();

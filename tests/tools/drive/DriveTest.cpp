@@ -72,6 +72,8 @@ TEST_F(DriveTest, AFailureEndsTheScriptAndNamesItsLine) {
         {"expect visible Gone", "it cannot be seen"},
         {"expect hidden Lid", "'Canvas/Lid' can be seen"},
         {"shot x.png", "there is no picture without video"},
+        {"if over wait 1", "'if' takes won or lost"},
+        {"if lost dance", "there is no such command"},
     };
     for (const auto& [line, message] : cases) {
         const ShellResult result = Play(Format("wait 0.1\n\n# a note\n{}\nui", line));
@@ -79,6 +81,13 @@ TEST_F(DriveTest, AFailureEndsTheScriptAndNamesItsLine) {
         EXPECT_THAT(result.output,
                     AllOf(HasSubstr(Format("test.play:4: {}: {}", line, message)), Not(HasSubstr("button"))));
     }
+}
+
+TEST_F(DriveTest, AnIfRunsItsCommandOnlyForTheLastBattlesOutcome) {
+    // No battle has been won here, so this line is passed over and the next one runs.
+    const ShellResult result = Play("if won dance\nif lost expect scene Moon");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.output, HasSubstr("test.play:2: if lost expect scene Moon: the scene is 'Desk'"));
 }
 
 TEST_F(DriveTest, AMissingResourceOrAHookThatThrowsFailsTheRun) {
