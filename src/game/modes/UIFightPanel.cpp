@@ -198,17 +198,8 @@ void UIFightPanel::PlayersInit() {
 }
 
 UIFightPanel::Entry UIFightPanel::PlayerRecord() const {
-    const PlayerData& player = Player();
-    auto record = std::make_shared<SportPlayerInfo>();
-    record->UID = Roster::kPlayerUid;
-    record->Name = player.PlayerName;
-    record->Avatar = player.PlayerAvatar;
-    record->Level = player.PlayerLevel;
-    const std::vector<GunData>& guns = MediumManager::Instance().GetGunDatas();
-    if (const auto gun = std::ranges::find(guns, player.MainWeapon, &GunData::ID); gun != guns.end()) record->GunData = *gun;
-    record->SkillList = player.PlayerSelectSkill;
-    record->IsPlayer = true;
-    record->IsWin = true;
+    Entry record = Roster::PlayerRecord(Save());
+    record->SkillList = Player().PlayerSelectSkill;
     return record;
 }
 
