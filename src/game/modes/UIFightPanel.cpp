@@ -181,7 +181,8 @@ void UIFightPanel::StartToMatch() {
 
 void UIFightPanel::GetAllMatchReward() {
     std::vector<EquipData>& rewards = State().MatchRewardList;
-    for (int i = 0; i < tournament::kFights; ++i) rewards.push_back(GetRewardCommon::Instance().GetAMatchEquipData(nullptr));
+    for (int i = 0; i < tournament::kFights; ++i)
+        rewards.push_back(GetRewardCommon::Instance().GetAMatchEquipData(nullptr));
     tournament::SortRewards(rewards);
 }
 
@@ -193,7 +194,8 @@ void UIFightPanel::PlayersInit() {
         state.OneSportPlayerList.push_back(j == _initPlayerIndex ? PlayerRecord() : NewOpponent());
     ShowColumn(_roundOneList, state.OneSportPlayerList, false);
     const auto index = static_cast<std::size_t>(_initPlayerIndex);
-    state.FightPlayerInfo = At(state.OneSportPlayerList, static_cast<std::size_t>(tournament::PartnerIndex(_initPlayerIndex)));
+    state.FightPlayerInfo =
+        At(state.OneSportPlayerList, static_cast<std::size_t>(tournament::PartnerIndex(_initPlayerIndex)));
     state.PlayerPlayerInfo = At(state.OneSportPlayerList, index);
 }
 
@@ -317,7 +319,7 @@ void UIFightPanel::SetNextOpponent(const Level& level) {
 }
 
 UIFightPanel::Entry UIFightPanel::DecidePair(const Level& level, std::vector<bool>& lights,
-                                              const std::vector<Ref<LineLightCtrl>>& lines, int k) {
+                                             const std::vector<Ref<LineLightCtrl>>& lines, int k) {
     const Entry upper = At(level, static_cast<std::size_t>(2 * k));
     const Entry lower = At(level, static_cast<std::size_t>(2 * k + 1));
     const bool upperIsPlayer = upper && upper->IsPlayer;

@@ -53,7 +53,7 @@ private:
 
     /// The winner of pair `k` of a level, shown on its line and noted in its light list.
     Entry DecidePair(const Level& level, std::vector<bool>& lights, const std::vector<Ref<LineLightCtrl>>& lines,
-                      int k);
+                     int k);
     /// Each card shows its entry of the level, and goes grey when asked; the player's card becomes the current one.
     void ShowColumn(const std::vector<Ref<FightItem>>& cards, const Level& level, bool grey);
     static void ShowLines(const std::vector<Ref<LineLightCtrl>>& lines, const std::vector<bool>& lights);

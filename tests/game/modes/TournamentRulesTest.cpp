@@ -1,5 +1,4 @@
 #include "game/modes/TournamentRules.h"
-
 #include "support/Expect.h"
 
 namespace qm::tournament {
@@ -29,7 +28,8 @@ TEST(TournamentRules, AnOpponentsSkillIsTheDrawnRowOrTheFirstFreeOneOfThePool) {
         // A player without skills of his own still draws from the first row.
         {0, 0, {}, 11},
     };
-    for (const Case& c : cases) EXPECT_EQ(PickSkill(rows, c.pool, c.drawn, c.taken), c.skill) << c.pool << " " << c.drawn;
+    for (const Case& c : cases)
+        EXPECT_EQ(PickSkill(rows, c.pool, c.drawn, c.taken), c.skill) << c.pool << " " << c.drawn;
     EXPECT_EQ(PickSkill({}, 3, 0, {}), std::nullopt);
 }
 

@@ -14,7 +14,9 @@ namespace {
 /// Keeps the ids of the tips shown.
 class ShownTips {
 public:
-    ShownTips() { EventCenter::AddListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&ShownTips::Hear>(*this)); }
+    ShownTips() {
+        EventCenter::AddListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&ShownTips::Hear>(*this));
+    }
     ~ShownTips() {
         EventCenter::RemoveListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&ShownTips::Hear>(*this));
     }
