@@ -81,8 +81,7 @@ void UIFightPanel::OnEnter() {
     ShowInPlace();
     SetBgEffect(&Owner(), 1, 0, true);
     Owner().SetLocalPosition(kZero);
-    if (_matchLevel) _matchLevel->SetText(std::to_string(Save().MatchLevel));
-    if (_chalangeMoney) _chalangeMoney->SetText(std::to_string(tournament::Fee(Save().MatchLevel)));
+    ShowLevel();
 }
 
 void UIFightPanel::OnExit() {
@@ -176,7 +175,7 @@ void UIFightPanel::StartToMatch() {
         if (slot) slot->ShowLock();
     PlayersInit();
     GetAllMatchReward();
-    if (_matchLevel) _matchLevel->SetText(std::to_string(Save().MatchLevel));
+    ShowLevel();
 }
 
 void UIFightPanel::GetAllMatchReward() {
@@ -486,8 +485,13 @@ void UIFightPanel::ShowButton(ButtonShow show) {
     Show(_moneyContent, show == ButtonShow::Money);
     Show(_cancelContent, show == ButtonShow::Cancel);
     Show(_getContent, show == ButtonShow::Get);
-    if (show == ButtonShow::Money && _chalangeMoney)
-        _chalangeMoney->SetText(std::to_string(tournament::Fee(Save().MatchLevel)));
+    if (show == ButtonShow::Money) ShowLevel();
+}
+
+// Also after a payout, since a won tournament has raised the level after the panel came up.
+void UIFightPanel::ShowLevel() {
+    if (_matchLevel) _matchLevel->SetText(std::to_string(Save().MatchLevel));
+    if (_chalangeMoney) _chalangeMoney->SetText(std::to_string(tournament::Fee(Save().MatchLevel)));
 }
 
 }  // namespace qm

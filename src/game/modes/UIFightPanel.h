@@ -64,6 +64,7 @@ private:
     std::string OpponentName() const;
     void Finish(std::size_t card, const std::vector<Ref<FightItem>>& cards) const;
     void ShowButton(ButtonShow show);
+    void ShowLevel();
     void PushStartTip();
     void RefuseFee();
 
