@@ -244,21 +244,7 @@ void UIFightPanel::FreshCurrentMatchInfo() {
     if (!state.IsMatching) return;
     PlayerIn();
     if (state.IsFinished) {
-        EventCenter::Broadcast(EventTypeEnum::ShowTips, std::string("1145"));
-        if (!state.MatchRewardList.empty()) {
-            ShowButton(ButtonShow::Get);
-            state.IsMatching = false;
-            for (std::size_t i = 0; i < _rewardImgList.size() && i < state.MatchRewardList.size(); ++i) {
-                const Ref<Object> holder = _rewardImgList[i] ? _rewardImgList[i]->Owner().Parent() : Ref<Object>();
-                if (holder && holder->ChildCount() > 2) holder->Child(2).SetActive(true);
-            }
-            GetReward();
-        } else {
-            ShowButton(ButtonShow::Money);
-            state.IsMatching = state.IsFinished = false;
-        }
-        EventCenter::Broadcast(EventTypeEnum::ShowRatePanel);
-        EventCenter::Broadcast(EventTypeEnum::ShowFreeWeaponPanel);
+        EndAfterLoss();
         return;
     }
     ++state.RoundCount;
@@ -273,6 +259,26 @@ void UIFightPanel::FreshCurrentMatchInfo() {
     EventCenter::Broadcast(EventTypeEnum::ShowTips, std::string("1144"));
     ShowButton(ButtonShow::Cancel);
     PushStartTip();
+}
+
+// The fight was lost or left: what was won before it is paid, and the prizes are marked as closed.
+void UIFightPanel::EndAfterLoss() {
+    GameManager& state = State();
+    EventCenter::Broadcast(EventTypeEnum::ShowTips, std::string("1145"));
+    if (!state.MatchRewardList.empty()) {
+        ShowButton(ButtonShow::Get);
+        state.IsMatching = false;
+        for (std::size_t i = 0; i < _rewardImgList.size() && i < state.MatchRewardList.size(); ++i) {
+            const Ref<Object> holder = _rewardImgList[i] ? _rewardImgList[i]->Owner().Parent() : Ref<Object>();
+            if (holder && holder->ChildCount() > 2) holder->Child(2).SetActive(true);
+        }
+        GetReward();
+    } else {
+        ShowButton(ButtonShow::Money);
+        state.IsMatching = state.IsFinished = false;
+    }
+    EventCenter::Broadcast(EventTypeEnum::ShowRatePanel);
+    EventCenter::Broadcast(EventTypeEnum::ShowFreeWeaponPanel);
 }
 
 void UIFightPanel::PlayerIn() {

@@ -40,6 +40,7 @@ private:
     void InitSetList();
 
     void GiveUp();
+    void EndAfterLoss();
     void PlayersInit();
     void PlayerIn();
     void RoundOneSet();
