@@ -46,6 +46,13 @@ std::shared_ptr<T> At(const std::vector<std::shared_ptr<T>>& list, std::size_t i
     return index < list.size() ? list[index] : nullptr;
 }
 
+/// The menu may already show the cards of the battle just played; that panel goes on to the cards added behind them,
+/// and a second push would leave it twice on the stack, granting them twice.
+bool RewardPanelOpen() {
+    const std::vector<std::string> names = UIManager::Instance().StackNames();
+    return std::ranges::find(names, EnumName(UIPanelType::UIGetRewardPanel)) != names.end();
+}
+
 std::size_t PlayerIndex(const std::vector<std::shared_ptr<SportPlayerInfo>>& level) {
     const auto player = std::ranges::find_if(level, [](const auto& info) { return info && info->IsPlayer; });
     return static_cast<std::size_t>(player - level.begin());
@@ -460,7 +467,7 @@ void UIFightPanel::GetReward() {
         hub.RewardCardList.push_back(card);
         if (const Ref<FightRewardItem> slot = At(_rewardImgList, static_cast<std::size_t>(i))) slot->ShowReceived();
     }
-    if (!hub.RewardCardList.empty()) {
+    if (!hub.RewardCardList.empty() && !RewardPanelOpen()) {
         hub.isJustOpenCard = false;
         hub.isRewardShowOpen = true;
         UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);

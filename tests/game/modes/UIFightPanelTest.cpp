@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
+#include "game/data/RewardCardItem.h"
 #include "game/data/SaveData.h"
 #include "game/framework/UIManager.h"
 #include "game/modes/UIFightPanel.h"
@@ -221,6 +222,25 @@ TEST_F(FightPanel, LosingTheSecondFightPaysTheFirstPrize) {
     EXPECT_EQ(Save().MatchLevel, 3);
     EXPECT_TRUE(Below("Rewards/Fight4/Over").IsActive());
     EXPECT_TRUE(Below("MoneyContent").IsActive());
+}
+
+// The menu shows the cards of the battle just played before the bracket comes up; the prize joins them.
+TEST_F(FightPanel, APrizePaidWhileTheMenuShowsOtherCardsJoinsThemInTheSamePanel) {
+    Challenge();
+    WinAndGoOn();
+    State().IsFinished = true;
+    Scene::Load("Menu");
+    Step(1);
+    RewardCardItem gun;
+    gun.Init(CardEnum::WEAPON, Hub().GetGunDatas().front(), 2);
+    Hub().RewardCardList.push_back(gun);
+    Hub().isRewardShowOpen = true;
+    UIManager::Instance().PushPanel(UIPanelType::UIFightPanel);
+    UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
+    Step(2);
+    EXPECT_THAT(UIManager::Instance().StackNames(), ElementsAre("UIFightPanel", "UIGetRewardPanel"));
+    ASSERT_EQ(Hub().RewardCardList.size(), 2u);
+    EXPECT_EQ(Hub().RewardCardList[1].Type, CardEnum::EQUIP);
 }
 
 TEST_F(FightPanel, GivingUpAfterTwoWinsPaysTwoPrizesAndStopsTheNextStart) {
