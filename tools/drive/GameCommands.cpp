@@ -77,6 +77,16 @@ const Command kExpectSave("expect save", "PATH JSON", [](Driver&, Arguments& in)
     if (found != wanted) Fail("the save holds {} at '{}'", found, path);
 });
 
+/// How many elements the list at PATH holds.
+const Command kExpectCount("expect count", "PATH COUNT", [](Driver&, Arguments& in) {
+    const std::string path = in.Word();
+    const auto wanted = static_cast<size_t>(in.Number());
+    const Data save = Data::From(SaveData::Instance());
+    const Data& list = Follow(save, path);
+    if (!list.IsList()) Fail("the save holds no list at '{}'", path);
+    if (list.Items().size() != wanted) Fail("the save holds {} elements at '{}'", list.Items().size(), path);
+});
+
 }  // namespace
 
 std::vector<std::string> OpenPanels() {
