@@ -68,6 +68,14 @@ void UIWeaponPanel::Describe(Fields<UIWeaponPanel>& fields) {
     fields.Add("previewStage", &UIWeaponPanel::previewStage);
     fields.Add("Weapon3DImage", &UIWeaponPanel::Weapon3DImage);
     fields.Add("_weaponGradeUPEffect", &UIWeaponPanel::_weaponGradeUPEffect);
+    fields.Add("EquipButtons", &UIWeaponPanel::EquipButtons);
+    fields.Add("EquipImages", &UIWeaponPanel::EquipImages);
+    fields.Add("WeaponEquipPage", &UIWeaponPanel::WeaponEquipPage);
+    fields.Add("_weaponEquipLoopGirdView", &UIWeaponPanel::_weaponEquipLoopGirdView);
+    fields.Add("text_SellWeq", &UIWeaponPanel::text_SellWeq);
+    fields.Add("btn_Sell", &UIWeaponPanel::btn_Sell);
+    fields.Add("btn_Equip", &UIWeaponPanel::btn_Equip);
+    fields.Add("btn_CloseWeq", &UIWeaponPanel::btn_CloseWeq);
 }
 
 // Before the first frame, so the first entry finds no cards or rows yet; it refreshes whatever there is.
@@ -102,6 +110,7 @@ void UIWeaponPanel::Start() {
         Weapon3DParent->SetName("Weapon3DParent");
     }
     BindControls();
+    BindPartControls();
     FreshGunDatas();
     MakeCards();
     MakeStatRows();
@@ -172,6 +181,8 @@ void UIWeaponPanel::AddListeners() {
                              CallBack<>::Of<&UIWeaponPanel::FreshWeaponIcon>(*this));
     EventCenter::AddListener(EventTypeEnum::ClearOtherWeaponTatto,
                              CallBack<int>::Of<&UIWeaponPanel::ClearOtherWeaponTatto>(*this));
+    EventCenter::AddListener(EventTypeEnum::FreshWeqSellMoney,
+                             CallBack<>::Of<&UIWeaponPanel::FreshWeqSellMoney>(*this));
 }
 
 void UIWeaponPanel::RemoveListeners() {
@@ -185,6 +196,8 @@ void UIWeaponPanel::RemoveListeners() {
                                 CallBack<>::Of<&UIWeaponPanel::FreshWeaponIcon>(*this));
     EventCenter::RemoveListener(EventTypeEnum::ClearOtherWeaponTatto,
                                 CallBack<int>::Of<&UIWeaponPanel::ClearOtherWeaponTatto>(*this));
+    EventCenter::RemoveListener(EventTypeEnum::FreshWeqSellMoney,
+                                CallBack<>::Of<&UIWeaponPanel::FreshWeqSellMoney>(*this));
 }
 
 void UIWeaponPanel::FreshGunDatas() {
@@ -226,6 +239,8 @@ void UIWeaponPanel::SelectGun() {
             break;
         }
     FreshMainWeaponPropItems();
+    for (int k = 0; k < static_cast<int>(EquipImages.size()); ++k) FreshImage(k);
+    FreshEquipBtnLight();
     if (!row) return;
     Show3DWeapon(GunID);
     const SaveGunData* gun = ShownGun();

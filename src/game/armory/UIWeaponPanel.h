@@ -14,6 +14,7 @@
 #include "game/armory/PaintItem.h"
 #include "game/armory/Weapon3DItem.h"
 #include "game/armory/WeaponItem.h"
+#include "game/data/MediumManager.h"
 #include "game/framework/UIBase.h"
 
 namespace qm {
@@ -47,6 +48,16 @@ public:
     /// and store cell has its own picture from the first opening on.
     Routine MakeMissingIcons();
 
+    // Weapon parts.
+    void FreshImage(int click);
+    void SetEquipImageActive(int id, bool isOpen);
+    void FreshEquipBtnLight();
+    void SetWeaponEquipPageActice(bool isOpen);
+    void AddWeaponGrid();
+    void SellWeaponEquip();
+    void EquipWeaponEquip();
+    void FreshWeqSellMoney();
+
     // Tattoos.
     void SetPaintPage(bool state);
     void FreshNowShowPaint();
@@ -70,6 +81,11 @@ private:
     void OnDrag(const Pointer& pointer) override;
 
     void BindControls();
+    void BindPartControls();
+    /// The chosen part, if the bag still holds it where it was chosen.
+    std::optional<MediumManager::ChosenWeaponEquip> ChosenPart() const;
+    /// The part views in view: each shows the mark if its place is the chosen one.
+    void FreshPartMarks();
     void MakeCards();
     void MakeStatRows();
     void SetUpPaintList();
@@ -104,6 +120,17 @@ private:
     Ref<Object> Weapon3DParent;
     Ref<RawImage> Weapon3DImage;
     Ref<Object> _weaponGradeUPEffect;
+    std::vector<Ref<Object>> EquipButtons;
+    std::vector<Ref<Image>> EquipImages;
+    Ref<Object> WeaponEquipPage;
+    Ref<RecyclingList> _weaponEquipLoopGirdView;
+    Ref<Text> text_SellWeq;
+    Ref<Object> btn_Sell;
+    Ref<Object> btn_Equip;
+    Ref<Object> btn_CloseWeq;
+    int ClickIndex = 0;
+    bool isGridViewFirstOpen = true;
+    int _sellMoney = 0;
 
     std::vector<GunData> gunDatas;
     std::vector<Ref<WeaponItem>> weaponItems;

@@ -211,6 +211,7 @@ void MediumManager::FreshPlayerSpaceEquipList() { SortEquipBag(Player().PlayerSp
 
 void MediumManager::FreshPlayerSpaceWeaponEquipList() {
     SortWeaponPartBag(Player().PlayerSpaceWeaponEquipList.value());
+    WeaponEquipItem.reset();
 }
 
 std::string MediumManager::GetLocalText(const std::string& id) const {

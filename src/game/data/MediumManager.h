@@ -174,6 +174,13 @@ public:
     /// The stage panel's selected mission button.
     Ref<Object> SelectMissionItem;
     bool IsAutoMatch = false;
+    /// The weapon part chosen on the part bag page: its place in the bag and the part that was there, never the
+    /// recycled cell that showed it. A tidy of the bag drops it.
+    struct ChosenWeaponEquip {
+        int Index = 0;
+        qm::WeaponEquipData WeaponEquip;
+    };
+    std::optional<ChosenWeaponEquip> WeaponEquipItem;
     bool isSetFirstWeaponEquip = false;
     std::optional<GunData> WeaponStoreSelectGunData;
     Ref<Object> FreeWeaponItem;

@@ -6,6 +6,7 @@
 #include "game/armory/ArmoryRules.h"
 #include "game/armory/UIRankPanel.h"
 #include "game/armory/UIWeaponPanel.h"
+#include "game/armory/WeaponEquipItem.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/EventCenter.h"
@@ -260,6 +261,60 @@ TEST_F(Armory, TheBoardCountsToTheNewRankAndKeepsTheOldOneWhenClosedEarly) {
     EXPECT_EQ(Player().NowRank, 149900);
     EXPECT_EQ(save.LastRankPower, 100);
     EXPECT_EQ(board.Owner().FindBelow("MyRank/text_Rank")->Get<Text>()->GetText(), "149900");
+}
+
+}  // namespace
+}  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST(PartRules, CellsComeInWholeRowsOfSixAndNeverFewerThanSixtyAndSalesPayByQuality) {
+    EXPECT_EQ(armory::PartCellCount(0), 60);
+    EXPECT_EQ(armory::PartCellCount(60), 60);
+    EXPECT_EQ(armory::PartCellCount(61), 66);
+    WeaponEquipData part;
+    for (const auto [quality, money, coins] : {std::tuple{1.f, 200, 1}, {25.f, 5000, 3}, {50.f, 10000, 6}}) {
+        part.RadioValue = quality;
+        EXPECT_EQ(armory::PartSalePrice(part), money);
+        EXPECT_EQ(armory::SaleCoins(money), coins);
+    }
+}
+
+// The choice is the part and its place, so the cells that a scroll recycles cannot make a sale hit another part.
+TEST_F(Armory, ASaleAfterAScrollSellsThePartThatWasChosen) {
+    std::vector<std::optional<WeaponEquipData>> bag;
+    for (int i = 0; i < 70; ++i) {
+        WeaponEquipData part;
+        part.ID = i + 1;
+        part.Name = "Bullet1";
+        part.Damage = static_cast<float>(100 - i);
+        part.RadioValue = static_cast<float>(i % 50 + 1);
+        bag.emplace_back(part);
+    }
+    Player().PlayerSpaceWeaponEquipList = bag;
+    UIWeaponPanel& panel = OpenGuns();
+    Step(2);
+    panel.SetWeaponEquipPageActice(true);
+    Step(2);
+    auto& list = *panel.Owner().FindBelow("PartsPage/List")->Get<RecyclingList>();
+    ASSERT_EQ(list.Count(), 72);
+    const Ref<Object> third = list.ItemAt(2);
+    ASSERT_TRUE(third);
+    third->GetBelow<WeaponEquipItem>()->SelectEquip();
+    const WeaponEquipData chosen = MediumManager::Instance().WeaponEquipItem->WeaponEquip;
+    EXPECT_EQ(chosen.ID, 3);
+    list.JumpTo(60);
+    Step(3);
+    ASSERT_FALSE(list.ItemAt(2));
+    const int money = Player().PlayerMoney;
+    panel.SellWeaponEquip();
+    const auto& after = *Player().PlayerSpaceWeaponEquipList;
+    EXPECT_FALSE(after[2].has_value());
+    EXPECT_EQ(std::ranges::count_if(after, [](const auto& part) { return part.has_value(); }), 69);
+    EXPECT_EQ(Player().PlayerMoney, money + static_cast<int>(200 * chosen.RadioValue));
+    EXPECT_FALSE(MediumManager::Instance().WeaponEquipItem);
+    for (const Ref<Object>& cell : list.Items()) EXPECT_FALSE(cell->FindBelow("Select")->IsActiveSelf());
 }
 
 }  // namespace
