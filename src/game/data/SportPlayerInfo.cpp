@@ -68,6 +68,20 @@ void SetCommonBotStats(SportPlayerInfo& bot, int rankLevel, int rankPoint, const
     }
 }
 
+std::shared_ptr<SportPlayerInfo> PlayerRecord(const SaveData& save) {
+    const PlayerData& player = save.PlayerData.value();
+    const std::shared_ptr<SportPlayerInfo> self = NewRecord(kPlayerUid);
+    self->Name = player.PlayerName;
+    self->Avatar = player.PlayerAvatar;
+    self->GunData = FirstGunRow(player.MainWeapon);
+    self->Level = player.PlayerLevel;
+    self->RankPoint = save.RankPoint;
+    self->IsPlayer = true;
+    self->IsWin = true;
+    self->Country = player.PlayerFlag;
+    return self;
+}
+
 }  // namespace Roster
 
 void GameManager::MatchStart() {
@@ -117,16 +131,7 @@ void GameManager::SetRankMatchPlayersInfos() {
     OneSportPlayerList.clear();
     TwoSportPlayerList.clear();
 
-    const PlayerData& player = save->PlayerData.value();
-    const std::shared_ptr<SportPlayerInfo> self = NewRecord(Roster::kPlayerUid);
-    self->Name = player.PlayerName;
-    self->Avatar = player.PlayerAvatar;
-    self->GunData = FirstGunRow(player.MainWeapon);
-    self->Level = player.PlayerLevel;
-    self->RankPoint = save->RankPoint;
-    self->IsPlayer = true;
-    self->IsWin = true;
-    self->Country = player.PlayerFlag;
+    const std::shared_ptr<SportPlayerInfo> self = Roster::PlayerRecord(*save);
     OneSportPlayerList.push_back(self);
     for (int i = 1; i < 5; ++i) OneSportPlayerList.push_back(TeamMate(i));
     for (int j = 0; j < 5; ++j) TwoSportPlayerList.push_back(Opponent(j));

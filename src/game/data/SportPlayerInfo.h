@@ -12,6 +12,8 @@
 
 namespace qm {
 
+class SaveData;
+
 struct SportPlayerInfo {
     int UID = 0;
     std::string Name;
@@ -53,6 +55,8 @@ int SkillPoolSize(int rankLevel);
 void SetCommonBotStats(SportPlayerInfo& bot, int rankLevel, int rankPoint, const std::vector<SkillData>& skills);
 /// The level shown for a bot: a little around the rank level's.
 int BotLevel(int rankLevel);
+/// The player as a participant: name, avatar, flag, level, rank points and main gun, still in the running.
+std::shared_ptr<SportPlayerInfo> PlayerRecord(const SaveData& save);
 
 }  // namespace Roster
 }  // namespace qm

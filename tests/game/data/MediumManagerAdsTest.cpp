@@ -1,3 +1,4 @@
+#include "Heard.h"
 #include "engine/platform/Ports.h"
 #include "engine/scene/Time.h"
 #include "game/data/GameManager.h"
@@ -38,22 +39,6 @@ public:
 
 private:
     void Hear(std::string id) { ids.push_back(std::move(id)); }
-};
-
-/// Counts one event while it lives.
-class Heard {
-public:
-    explicit Heard(EventTypeEnum event) : event(event) {
-        EventCenter::AddListener(event, CallBack<>::Of<&Heard::Hear>(*this));
-    }
-    ~Heard() { EventCenter::RemoveListener(event, CallBack<>::Of<&Heard::Hear>(*this)); }
-    Heard(const Heard&) = delete;
-    Heard& operator=(const Heard&) = delete;
-    int count = 0;
-
-private:
-    void Hear() { ++count; }
-    EventTypeEnum event;
 };
 
 /// Stands in for the gun reward panel.

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "Heard.h"
 #include "engine/core/Files.h"
 #include "engine/platform/Ports.h"
 #include "engine/render/Texture.h"
@@ -19,22 +20,6 @@ public:
 
 private:
     std::vector<std::string>& tokens;
-};
-
-/// Counts one event while it lives.
-class Heard {
-public:
-    explicit Heard(EventTypeEnum event) : event(event) {
-        EventCenter::AddListener(event, CallBack<>::Of<&Heard::Hear>(*this));
-    }
-    ~Heard() { EventCenter::RemoveListener(event, CallBack<>::Of<&Heard::Hear>(*this)); }
-    Heard(const Heard&) = delete;
-    Heard& operator=(const Heard&) = delete;
-    int count = 0;
-
-private:
-    void Hear() { ++count; }
-    EventTypeEnum event;
 };
 
 /// A hub that has come up over small tables and a new save.
