@@ -10,7 +10,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
-#include "game/menu/RewardRules.h"
+#include "game/modes/Message.h"
 #include "game/modes/TakeUpEquipItem.h"
 
 namespace qm {
@@ -30,6 +30,7 @@ std::vector<RewardCardItem>& Bag(SaveData& save) {
 
 void UIChickenPanel::Describe(Fields<UIChickenPanel>& fields) {
     fields.Add("btn_Chalange", &UIChickenPanel::btn_Chalange);
+    fields.Add("_playerMessage", &UIChickenPanel::_playerMessage);
     fields.Add("text_PlayerMatch", &UIChickenPanel::text_PlayerMatch);
     fields.Add("img_MatchSlider", &UIChickenPanel::img_MatchSlider);
     fields.Add("btn_Collect", &UIChickenPanel::btn_Collect);
@@ -82,6 +83,7 @@ Routine UIChickenPanel::InitNextFrame() {
 
 void UIChickenPanel::InitPlayerInfo() {
     GameManager::Instance().IsChickenMode = false;
+    if (_playerMessage) _playerMessage->Init(*Roster::PlayerRecord(*save));
     const std::vector<RewardCardItem>& bag = Bag(*save);
     for (std::size_t slot = 0; slot < _takeUpEquipList.size(); ++slot) {
         if (!_takeUpEquipList[slot]) continue;

@@ -13,6 +13,7 @@
 
 namespace qm {
 
+class Message;
 class SaveData;
 class TakeUpEquipItem;
 
@@ -55,6 +56,7 @@ private:
     Ref<Object> btn_Chalange;
     Ref<Object> _moneyContent;
     Ref<Object> _timerContent;
+    Ref<Message> _playerMessage;
     Ref<Text> text_PlayerMatch;
     Ref<Image> img_MatchSlider;
     Ref<Object> btn_Collect;
