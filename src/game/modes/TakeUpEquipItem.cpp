@@ -4,7 +4,9 @@ namespace qm {
 
 QM_COMPONENT(TakeUpEquipItem);
 
-void TakeUpEquipItem::Describe(Fields<TakeUpEquipItem>& fields) { fields.Add("_equipItem", &TakeUpEquipItem::_equipItem); }
+void TakeUpEquipItem::Describe(Fields<TakeUpEquipItem>& fields) {
+    fields.Add("_equipItem", &TakeUpEquipItem::_equipItem);
+}
 
 void TakeUpEquipItem::ShowEquip(const RewardCardItem& card) {
     if (!_equipItem) return;

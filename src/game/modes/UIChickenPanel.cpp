@@ -115,12 +115,10 @@ void UIChickenPanel::StartToChickenModeMatch() {
     ShowMatching(true);
     ShowCount(0);
     const auto show = [this](float count) { ShowCount(RoundToInt(count)); };
-    fillTween = TweenNumber(this, 0, kFastPart, kFastSeconds, show)
-                    .SetEase(Ease::InOutCirc)
-                    .OnComplete(this, [this, show] {
-                        fillTween = TweenNumber(this, kFastPart, kPlayersFound, kSlowSeconds, show)
-                                        .SetEase(Ease::Linear);
-                    });
+    fillTween =
+        TweenNumber(this, 0, kFastPart, kFastSeconds, show).SetEase(Ease::InOutCirc).OnComplete(this, [this, show] {
+            fillTween = TweenNumber(this, kFastPart, kPlayersFound, kSlowSeconds, show).SetEase(Ease::Linear);
+        });
 }
 
 void UIChickenPanel::ShowCount(int count) {

@@ -44,7 +44,8 @@ TEST(Sheet, DrawsARowForEachClipOfAModelAndAnEffect) {
 
 TEST(Sheet, PortraitsBecomeAnAtlasNamedAfterTheirModels) {
     const TempFolder folder;
-    const ShellResult result = Sheet(folder, "--atlas Prefabs/Faces --into out Models/Characters/Zombie Models/Characters/Leaper");
+    const ShellResult result =
+        Sheet(folder, "--atlas Prefabs/Faces --into out Models/Characters/Zombie Models/Characters/Leaper");
     ASSERT_EQ(result.exitCode, 0) << result.output;
     EXPECT_EQ(Files::Read(folder / "out/Prefabs/Faces.atlas.json"),
               R"({"Zombie":{"texture":"Prefabs/Faces.page1","corner":[0,0],"pixels":[64,64]},)"
