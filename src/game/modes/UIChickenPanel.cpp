@@ -47,12 +47,15 @@ void UIChickenPanel::Start() {
     }
     if (btn_Collect) UIEventListener::GET(*btn_Collect).OnClick.Add(this, [this](Object&) { CollectBtnClick(); });
     Show(_adIcon, !Hub().isFirstCollectChickenEquip);
-    _takeUpEquipList.clear();
-    if (_equipListParent) {
-        for (const Ref<Object>& slot : _equipListParent->Children())
-            if (const Ref<TakeUpEquipItem> item = slot->Get<TakeUpEquipItem>()) _takeUpEquipList.push_back(item);
-    }
+    CollectSlots();
     Listen(true);
+}
+
+void UIChickenPanel::CollectSlots() {
+    _takeUpEquipList.clear();
+    if (!_equipListParent) return;
+    for (const Ref<Object>& slot : _equipListParent->Children())
+        if (const Ref<TakeUpEquipItem> item = slot->Get<TakeUpEquipItem>()) _takeUpEquipList.push_back(item);
 }
 
 void UIChickenPanel::OnDestroy() {

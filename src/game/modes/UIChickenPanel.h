@@ -41,6 +41,7 @@ protected:
 
 private:
     void Listen(bool on);
+    void CollectSlots();
     void InitPlayerInfo();
     void ShowCount(int count);
     void ShowMatching(bool matching);
