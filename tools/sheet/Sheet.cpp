@@ -19,7 +19,7 @@ using Cast = std::vector<Subject*>;
 
 class Sheet {
 public:
-    explicit Sheet(const Order& order) : order(order) {
+    explicit Sheet(const Order& order) : order(order), studio(order.portraits ? "Portrait" : "Studio") {
         if (order.firstPerson) studio.StandAtOrigin(*order.firstPerson);
     }
 
@@ -33,15 +33,29 @@ public:
 
     /// Rows of one picture each are set out as a grid.
     Bitmap Compose() const {
-        const auto count = static_cast<int>(pictures.size());
-        const int columns = rowLength > 1 ? rowLength : CeilToInt(std::sqrt(static_cast<float>(count)));
+        const std::vector<IVec2> corners = Corners();
         const IVec2 cell = App::Current().screenSize;
+        const int columns = Columns();
+        const auto count = static_cast<int>(pictures.size());
         Bitmap sheet(cell * IVec2(columns, (count + columns - 1) / columns), Pixel::From(kBlack));
-        for (int i = 0; i < count; ++i) sheet.Paste(pictures[i], cell * IVec2(i % columns, i / columns));
+        for (int i = 0; i < count; ++i) sheet.Paste(pictures[i], corners[i]);
         return sheet;
     }
 
+    std::vector<IVec2> Corners() const {
+        const IVec2 cell = App::Current().screenSize;
+        const int columns = Columns();
+        std::vector<IVec2> corners;
+        for (int i = 0; i < static_cast<int>(pictures.size()); ++i)
+            corners.push_back(cell * IVec2(i % columns, i / columns));
+        return corners;
+    }
+
 private:
+    int Columns() const {
+        return rowLength > 1 ? rowLength : CeilToInt(std::sqrt(static_cast<float>(pictures.size())));
+    }
+
     Vec3 Angles(float turned) const { return {order.pitch, 180 + order.yaw + turned, 0}; }
 
     std::vector<Take> Turntable() const {
@@ -80,12 +94,12 @@ private:
         const Vec3 target(bounds.Center().x, Lerp(bounds.min.y, bounds.max.y, order.aim), bounds.Center().z);
         float distance = 0;
         for (const Take& take : takes) distance = std::max(distance, studio.DistanceFor(bounds, take.angles));
-        if (!order.firstPerson) studio.LayFloorUnder(bounds);
+        if (!order.firstPerson && !order.portraits) studio.LayFloorUnder(bounds);
 
         for (const Take& take : takes) {
             for (Subject* subject : cast) subject->Show(take.clip, take.seconds);
             if (!order.firstPerson) studio.Orbit(target, take.angles, distance / order.zoom);
-            pictures.push_back(studio.Shoot(Title(cast, take), Note(cast, take)));
+            pictures.push_back(order.portraits ? studio.Shoot() : studio.Shoot(Title(cast, take), Note(cast, take)));
         }
         for (const Subject* subject : cast) subject->Hide();
         rowLength = std::max(rowLength, static_cast<int>(takes.size()));
@@ -123,7 +137,7 @@ void LineUp(const Cast& cast) {
 
 }  // namespace
 
-Bitmap MakeSheet(const Order& order) {
+Page MakePage(const Order& order) {
     Sheet sheet(order);
     std::list<Subject> subjects;
     Cast everyone;
@@ -138,7 +152,22 @@ Bitmap MakeSheet(const Order& order) {
     } else {
         for (Subject* subject : everyone) sheet.Add({subject});
     }
-    return sheet.Compose();
+    Page page{sheet.Compose(), {}};
+    const std::vector<IVec2> corners = sheet.Corners();
+    for (std::size_t i = 0; i < corners.size() && i < order.subjects.size(); ++i)
+        page.corners.emplace_back(std::string(Split(order.subjects[i], '/').back()), corners[i]);
+    return page;
+}
+
+Bitmap MakeSheet(const Order& order) { return MakePage(order).picture; }
+
+std::string AtlasIndex(const Page& page, IVec2 cell, const std::string& texture) {
+    std::vector<std::string> entries;
+    for (const auto& [name, corner] : page.corners) {
+        entries.push_back(Format(R"("{}":{{"texture":"{}","corner":[{},{}],"pixels":[{},{}]}})", name, texture,
+                                 corner.x, corner.y, cell.x, cell.y));
+    }
+    return "{" + Join(entries, ",") + "}\n";
 }
 
 }  // namespace qm::sheet

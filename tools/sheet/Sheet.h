@@ -24,9 +24,21 @@ struct Order {
     /// The field of view of a camera at the origin.
     std::optional<float> firstPerson;
     bool together = false;
+    /// Pictures without labels, before the dark backdrop of a portrait in place of the floor.
+    bool portraits = false;
+};
+
+/// A picture of each subject on one page, and where each lies on it, by the subject's name.
+struct Page {
+    Bitmap picture;
+    std::vector<std::pair<std::string, IVec2>> corners;
 };
 
 /// Needs a world, whose screen size is that of one picture. Prints each subject's triangle count.
 Bitmap MakeSheet(const Order& order);
+/// The same sheet for `portraits`, with the place of each picture.
+Page MakePage(const Order& order);
+/// The index of an atlas of that page, whose texture is at `texture` in the resource store.
+std::string AtlasIndex(const Page& page, IVec2 cell, const std::string& texture);
 
 }  // namespace qm::sheet

@@ -41,13 +41,14 @@ void Write(DrawList& list, std::string_view text, const Area& box, TextAlign ali
 
 }  // namespace
 
-Studio::Studio() {
+Studio::Studio(const std::string& scenery) {
     SystemOf<Renderer>().StartWindowless();
     SystemOf<Renderer>().drawsScreen = false;
-    root = Instantiate(Resources::Require<Template>("Studio"));
+    root = Instantiate(Resources::Require<Template>(scenery));
     camera = root->GetBelow<Camera>();
     camera->fieldOfView = kOrbitFieldOfView;
     floor = root->Find("Floor");
+    if (!floor) return;
     floor->SetParent(nullptr);
     floor->Get<MeshRenderer>()->mesh = MakeFloor();
 }
@@ -71,6 +72,7 @@ void Studio::Orbit(Vec3 target, Vec3 angles, float distance) {
 }
 
 void Studio::LayFloorUnder(const Bounds& bounds) {
+    if (!floor) return;
     // What stands on the origin stays on the floor, even where a limb dips below it.
     const bool stands = bounds.min.y > -0.2f * bounds.Size().y;
     floor->SetPosition({0, stands ? -0.002f : bounds.min.y - 0.05f, 0});
@@ -78,7 +80,7 @@ void Studio::LayFloorUnder(const Bounds& bounds) {
 
 void Studio::StandAtOrigin(float fieldOfView) {
     camera->fieldOfView = fieldOfView;
-    floor->SetPosition({0, -kEyeHeight, 0});
+    if (floor) floor->SetPosition({0, -kEyeHeight, 0});
 }
 
 Bitmap Studio::Shoot(std::string_view title, std::string_view note) {
@@ -91,6 +93,11 @@ Bitmap Studio::Shoot(std::string_view title, std::string_view note) {
     Write(labels, title, {line.min, {line.max.x - 50, line.max.y}}, TextAlign::Left, kWhite);
     Write(labels, note, line, TextAlign::Right, kWhite.WithAlpha(0.7f));
     SystemOf<Renderer>().SubmitOverlay(std::move(labels));
+    return SystemOf<Renderer>().Screenshot();
+}
+
+Bitmap Studio::Shoot() {
+    World::Current().Step(0);
     return SystemOf<Renderer>().Screenshot();
 }
 

@@ -7,8 +7,8 @@ namespace qm::sheet {
 
 class Studio {
 public:
-    /// Starts the renderer.
-    Studio();
+    /// Starts the renderer, with the scenery of the template of that name.
+    explicit Studio(const std::string& scenery);
 
     /// How far from the middle of `bounds` a camera with these angles must stand to see all of it.
     float DistanceFor(const Bounds& bounds, Vec3 angles) const;
@@ -18,6 +18,8 @@ public:
     void StandAtOrigin(float fieldOfView);
 
     Bitmap Shoot(std::string_view title, std::string_view note);
+    /// Without labels or floor.
+    Bitmap Shoot();
 
 private:
     Ref<Object> root;

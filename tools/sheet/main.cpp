@@ -2,6 +2,8 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
+#include "engine/scene/App.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/World.h"
 #include "sheet/Sheet.h"
@@ -12,6 +14,8 @@ int main(int argc, char** argv) {
     std::string out = "sheet.png";
     std::vector<std::string> roots;
     std::pair<int, int> size;
+    std::string atlas;
+    std::string into = ".";
 
     CLI::App app("Draws models, their clips and particle effects as a sheet of labelled pictures.");
     app.option_defaults()->always_capture_default();
@@ -31,6 +35,8 @@ int main(int argc, char** argv) {
     app.add_option("--first-person", order.firstPerson, "Look from the origin along z, with this field of view");
     app.add_flag("-t,--together", order.together, "Stand them side by side in the same pictures");
     app.add_option("--root", roots, "A further folder to load from")->allow_extra_args(false);
+    app.add_option("--atlas", atlas, "Portraits as a sprite atlas of this resource name, by each subject's name");
+    app.add_option("--into", into, "The folder of resources that an atlas is written into");
     CLI11_PARSE(app, argc, argv);
 
     bool faulted = false;
@@ -40,7 +46,17 @@ int main(int argc, char** argv) {
         Resources::SetRoots(roots);
         const IVec2 usual = order.firstPerson || order.together ? IVec2(640, 360) : IVec2(320, 360);
         World world({.screenSize = size.first > 0 ? IVec2(size.first, size.second) : usual});
-        Files::Write(out, sheet::MakeSheet(order).ToPng());
+        if (atlas.empty()) {
+            Files::Write(out, sheet::MakeSheet(order).ToPng());
+        } else {
+            order.portraits = true;
+            order.columns = 1;
+            const sheet::Page page = sheet::MakePage(order);
+            const std::string texture = atlas + ".page1";
+            Files::Write(Format("{}/{}.png", into, texture), page.picture.ToPng());
+            Files::Write(Format("{}/{}.atlas.json", into, atlas),
+                         sheet::AtlasIndex(page, App::Current().screenSize, texture));
+        }
     } catch (const std::exception& error) {
         Log::Fault("{}", error.what());
     }

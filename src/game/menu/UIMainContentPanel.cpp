@@ -189,11 +189,11 @@ void UIMainContentPanel::BindButtons() {
         };
     };
     Show(btn_Task, false);
-    Show(btn_Boss, false);
     Show(btn_Rank, false);  // it repeats the battle pass
     bind(btn_Start, UIPanelType::UIMatchPanel, [this] { GameStart(); });
     bind(btn_Battle, std::nullopt, [] { UIStagePanel::StartBtnClick(); });
     bind(btn_Training, std::nullopt, [this] { TrainingBtnClick(); });
+    bind(btn_Boss, UIPanelType::UIChickenPanel, [this] { BossBtnClick(); });
     bind(btn_Shine, UIPanelType::UIWeaponStore, [] {
         EventCenter::Broadcast(EventTypeEnum::OpenOtherPanel, UIPanelType::UIWeaponStore);
         Click();

@@ -42,6 +42,21 @@ TEST(Sheet, DrawsARowForEachClipOfAModelAndAnEffect) {
     EXPECT_EQ(Bitmap::FromPng(Files::Read(folder / "sheet.png"), "sheet.png").size, IVec2(2 * kCell, kCell));
 }
 
+TEST(Sheet, PortraitsBecomeAnAtlasNamedAfterTheirModels) {
+    const TempFolder folder;
+    const ShellResult result =
+        Sheet(folder, "--atlas Prefabs/Faces --into out Models/Characters/Zombie Models/Characters/Leaper");
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    EXPECT_EQ(Files::Read(folder / "out/Prefabs/Faces.atlas.json"),
+              R"({"Zombie":{"texture":"Prefabs/Faces.page1","corner":[0,0],"pixels":[64,64]},)"
+              R"("Leaper":{"texture":"Prefabs/Faces.page1","corner":[64,0],"pixels":[64,64]}})"
+              "\n");
+    const Bitmap page = Bitmap::FromPng(Files::Read(folder / "out/Prefabs/Faces.page1.png"), "page");
+    ASSERT_EQ(page.size, IVec2(2 * kCell, kCell));
+    EXPECT_TRUE(Differ(page, {0, 0}, {1, 0}));
+    EXPECT_FALSE(Files::Exists(folder / "sheet.png"));
+}
+
 TEST(Sheet, AWrongPathOrClipIsNamed) {
     const TempFolder folder;
     const std::pair<const char*, const char*> cases[] = {
