@@ -251,6 +251,8 @@ void UISkillPanel::MakeEntries() {
         skillItems.push_back(Duplicate(SkillItem->Owner(), {.parent = SkillItemPool}).Get<qm::SkillItem>());
     for (size_t i = 0; i < skillItems.size(); ++i) {
         qm::SkillItem& entry = *skillItems[i];
+        // Named after its skill, so that a log or a script can tell the entries apart.
+        if (i < skillDatas.size()) entry.Owner().SetName(skillDatas[i].Name);
         if (!entry.btn_Select) continue;
         UIEventListener::GET(*entry.btn_Select).OnClick.Add(this, [this, i](Object&) {
             ClickSelectSkill(skillDatas[i], *skillItems[i]);
