@@ -29,12 +29,19 @@ Ref<EquipItem> MakeView(const Asset<Template>& item, Object& holder) {
 
 void Draggable::Describe(Fields<Draggable>& fields) {
     fields.Add("_tips", &Draggable::_tips);
+    fields.Add("_chosen", &Draggable::_chosen);
     fields.Add("item", &Draggable::item);
 }
 
 void Draggable::Awake() { _droppable = Get<Droppable>(); }
 
-void Draggable::Start() { equipPanel = Owner().GetAbove<UIEquipPanel>(); }
+void Draggable::Start() { Panel(); }
+
+// A cell that the grid has just made may hear the pointer before its first frame.
+Ref<UIEquipPanel> Draggable::Panel() {
+    if (!equipPanel) equipPanel = Owner().GetAbove<UIEquipPanel>();
+    return equipPanel;
+}
 
 void Draggable::SetOccupied(bool occupied) {
     _occupied = occupied;
@@ -70,6 +77,11 @@ armory::EquipPlace Draggable::Place() const {
     return armory::EquipPlace::Bag(cell ? cell->Index() : -1);
 }
 
+void Draggable::ShowChosen() {
+    const Ref<UIEquipPanel> panel = Panel();
+    Show(_chosen, panel && panel->NowClickEquip() && panel->NowClickEquip()->place == Place());
+}
+
 void Draggable::Redraw() {
     if (const Ref<EquipGrid> cell = Owner().GetAbove<EquipGrid>()) {
         cell->FreshGrid(cell->Index(), cell->Row(), cell->Col());
@@ -81,6 +93,7 @@ void Draggable::Redraw() {
     if (!piece) {
         Show(view ? Ref<Object>(&view->Owner()) : nullptr, false);
         ResetMyInfo();
+        ShowChosen();
         return;
     }
     if (!view) view = MakeView(item, Owner());
@@ -88,14 +101,15 @@ void Draggable::Redraw() {
     view->Owner().SetActive(true);
     view->Init(*piece, GridEnum::Equip);
     Init(view);
+    ShowChosen();
 }
 
 void Draggable::CheckAndExecute(Object& target) {
     const Ref<Draggable> other = target.Get<Draggable>();
     if (!_occupied || !other) return;
     Log::Info("拖拽：{} -> {}", Owner().Tag(), target.Tag());
-    if (equipPanel) {
-        equipPanel->MovePiece(Place(), other->Place());
+    if (const Ref<UIEquipPanel> panel = Panel()) {
+        panel->MovePiece(Place(), other->Place());
         return;
     }
     if (!armory::DropPiece(Player(), Place(), other->Place())) return;
@@ -117,7 +131,7 @@ void Draggable::OnBeginDrag(const Pointer&) {
 void Draggable::OnDrag(const Pointer& pointer) {
     if (!_occupied) return;
     if (!drag) {
-        drag = equipPanel ? equipPanel->DragImage() : nullptr;
+        drag = Panel() ? Panel()->DragImage() : nullptr;
         PaintHeld(kHeldWhileDragged);
         if (drag) drag->Owner().BringToFront();
     }
@@ -178,14 +192,19 @@ void EquipGrid::FreshGrid(int index, int row, int col) {
         _equipData.reset();
         _equipItem->Owner().SetActive(false);
         _droppable->EquipEnum = EquipEnum::None;
-        if (holder) holder->ResetMyInfo();
+        if (holder) {
+            holder->ResetMyInfo();
+            holder->ShowChosen();
+        }
         return;
     }
     _equipData = *piece;
     _equipItem->Owner().SetActive(true);
     _equipItem->Init(*piece, GridEnum::Grid);
     _droppable->EquipEnum = piece->EquipEnum;
-    if (holder) holder->Init(_equipItem);
+    if (!holder) return;
+    holder->Init(_equipItem);
+    holder->ShowChosen();
 }
 
 }  // namespace qm

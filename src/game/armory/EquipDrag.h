@@ -27,6 +27,8 @@ public:
     void Redraw();
     /// Where this holder's piece lies: a body slot ("Equip") by its kind, a bag cell by its index.
     armory::EquipPlace Place() const;
+    /// Marks the holder while the panel's details show its piece.
+    void ShowChosen();
 
     bool isOccupied() const { return _occupied; }
     Ref<EquipItem> EquipItemView() const { return equipItem; }
@@ -36,6 +38,7 @@ private:
     void Awake() override;
     void Start() override;
     void SetOccupied(bool occupied);
+    Ref<UIEquipPanel> Panel();
     bool WantsDrag(const Pointer&) const override { return _occupied; }
     void OnBeginDrag(const Pointer& pointer) override;
     void OnDrag(const Pointer& pointer) override;
@@ -49,6 +52,7 @@ private:
     Ref<EquipItem> equipItem;
     Ref<UIEquipPanel> equipPanel;
     Ref<Object> _tips;
+    Ref<Object> _chosen;
     Ref<Droppable> _droppable;
     Ref<Image> drag;
     /// What a body slot makes its view from.

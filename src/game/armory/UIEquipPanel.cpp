@@ -218,11 +218,21 @@ void UIEquipPanel::SetEquipmentActive(bool open, std::optional<EquipData> piece,
     }
     Show(EquipmentPanel, true);
     FillDetails();
+    MarkChosen();
 }
 
 void UIEquipPanel::CloseDetails() {
     nowClickEquip.reset();
     Show(EquipmentPanel, false);
+    MarkChosen();
+}
+
+void UIEquipPanel::MarkChosen() {
+    for (const Ref<Draggable>& slot : leftGridList) slot->ShowChosen();
+    if (!_gridView) return;
+    for (const Ref<Object>& cell : _gridView->Items())
+        if (const Ref<Object> holder = cell->FindBelow("Holder"))
+            if (const Ref<Draggable> source = holder->Get<Draggable>()) source->ShowChosen();
 }
 
 EquipData* UIEquipPanel::ChosenInSave() {

@@ -69,6 +69,7 @@ private:
     void RedrawSlots();
     void RefreshGrid();
     void FillDetails();
+    void MarkChosen();
     /// The chosen piece in the save, if it still lies where it was chosen.
     EquipData* ChosenInSave();
     void TakeOff(const ChosenPiece& chosen);

@@ -119,7 +119,8 @@ void SkillSelectItem::FreshSkillInfo() {
     const MediumManager& hub = MediumManager::Instance();
     const SaveSkillData& record = Record();
     const SkillPropValue value = hub.GetSkillPropValueByID(SkillID);
-    Log::Info("技能属性信息：Damage:{} CD:{} Duration:{} Range:{}", value.damage, value.cd, value.duration, value.range);
+    Log::Info("技能属性信息：Damage:{} CD:{} Duration:{} Range:{}", value.damage, value.cd, value.duration,
+              value.range);
     const armory::SkillHeadline headline = armory::HeadlineOf(skillData->SkillTypeEnum, value);
     SetText(text_CD, headline.caption);
     SetText(CDNum, std::to_string(headline.number));
@@ -297,8 +298,8 @@ void UISkillPanel::SetSelectSkill() {
             continue;
         }
         slot.Init(skillDatas[static_cast<size_t>(id) - 1]);
-        NowSelectSkills[i] = static_cast<size_t>(id) <= skillItems.size() ? skillItems[static_cast<size_t>(id) - 1]
-                                                                           : nullptr;
+        NowSelectSkills[i] =
+            static_cast<size_t>(id) <= skillItems.size() ? skillItems[static_cast<size_t>(id) - 1] : nullptr;
         if (NowSelectSkills[i]) NowSelectSkills[i]->SetSkillStatus(true);
     }
 }
@@ -320,7 +321,7 @@ void UISkillPanel::ClickSelectSkill(const SkillData& skill, qm::SkillItem& entry
     AudioManager::Instance().PlaySound(AudioType::equip);
     std::vector<int>& bar = Player().PlayerSelectSkill;
     const std::optional<armory::SkillChoice> choice = armory::PutSkill(bar, selectNum, skill.ID);
-    if (!choice) return;
+    if (!choice || static_cast<size_t>(choice->slot) >= skillSelectItems.size()) return;
     selectNum = choice->slot;
     Highlight(selectNum);
     Log::Info("选中技能槽：{}", selectNum);
