@@ -13,6 +13,9 @@ constexpr float kTopQuality = 50;
 constexpr float kTopPrice = 10000;
 constexpr int kMoneyPerCoin = 1000;
 
+/// A body slot of a kind, or a bag entry.
+bool IsPlace(EquipPlace place) { return place.worn ? place.slot != EquipEnum::None : place.index >= 0; }
+
 std::optional<EquipData>* SlotOf(PlayerData& player, EquipPlace place) {
     if (place.worn) {
         if (place.slot == EquipEnum::None) return nullptr;
@@ -27,21 +30,27 @@ std::optional<EquipData>* SlotOf(PlayerData& player, EquipPlace place) {
     return &(*bag)[static_cast<size_t>(place.index)];
 }
 
+// For a player and for a player that may not change: the piece is as constant as the player.
+template <class Player>
+auto PieceIn(Player& player, EquipPlace place) -> decltype(&**player.PlayerSpaceEquipList->begin()) {
+    if (place.worn) {
+        if (!player.PlayerEquipEquipDic) return nullptr;
+        auto* piece = player.PlayerEquipEquipDic->Find(place.slot);
+        return piece && *piece ? &**piece : nullptr;
+    }
+    auto& bag = player.PlayerSpaceEquipList;
+    if (!bag || place.index < 0 || static_cast<size_t>(place.index) >= bag->size()) return nullptr;
+    auto& piece = (*bag)[static_cast<size_t>(place.index)];
+    return piece ? &*piece : nullptr;
+}
+
 std::string Signed(float value) { return "+" + std::to_string(RoundToInt(value)); }
 
 }  // namespace
 
-const EquipData* PieceAt(const PlayerData& player, EquipPlace place) {
-    if (place.worn) {
-        if (!player.PlayerEquipEquipDic) return nullptr;
-        const std::optional<EquipData>* piece = player.PlayerEquipEquipDic->Find(place.slot);
-        return piece && *piece ? &**piece : nullptr;
-    }
-    const auto& bag = player.PlayerSpaceEquipList;
-    if (!bag || place.index < 0 || static_cast<size_t>(place.index) >= bag->size()) return nullptr;
-    const std::optional<EquipData>& piece = (*bag)[static_cast<size_t>(place.index)];
-    return piece ? &*piece : nullptr;
-}
+const EquipData* PieceAt(const PlayerData& player, EquipPlace place) { return PieceIn(player, place); }
+
+EquipData* PieceAt(PlayerData& player, EquipPlace place) { return PieceIn(player, place); }
 
 EquipEnum DropKind(const PlayerData& player, EquipPlace place) {
     if (place.worn) return place.slot;
@@ -51,7 +60,7 @@ EquipEnum DropKind(const PlayerData& player, EquipPlace place) {
 
 std::optional<DropOutcome> DropPiece(PlayerData& player, EquipPlace from, EquipPlace to) {
     const EquipData* moving = PieceAt(player, from);
-    if (!moving || from == to) return std::nullopt;
+    if (!moving || from == to || !IsPlace(from) || !IsPlace(to)) return std::nullopt;
     const EquipData* there = PieceAt(player, to);
     if (to.worn && to.slot != moving->EquipEnum) return std::nullopt;
     if (!to.worn && from.worn && there && DropKind(player, to) != DropKind(player, from)) return std::nullopt;
@@ -69,7 +78,7 @@ int TakeOffIndex(const std::vector<std::optional<EquipData>>& bag) {
 }
 
 bool RemovePiece(PlayerData& player, EquipPlace place) {
-    if (!PieceAt(player, place)) return false;
+    if (!PieceAt(player, place) || !IsPlace(place)) return false;
     SlotOf(player, place)->reset();
     return true;
 }

@@ -32,6 +32,7 @@ struct EquipPlace {
 
 /// The piece at a place, or none; a bag index past the list's end holds none.
 const EquipData* PieceAt(const PlayerData& player, EquipPlace place);
+EquipData* PieceAt(PlayerData& player, EquipPlace place);
 /// What a place accepts: a body slot its own kind, a bag cell the kind of the piece it holds, or `None`.
 EquipEnum DropKind(const PlayerData& player, EquipPlace place);
 

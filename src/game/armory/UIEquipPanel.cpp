@@ -237,9 +237,8 @@ void UIEquipPanel::MarkChosen() {
 
 EquipData* UIEquipPanel::ChosenInSave() {
     if (!nowClickEquip) return nullptr;
-    const EquipData* there = armory::PieceAt(PlayerSave(), nowClickEquip->place);
-    if (!there || !armory::SamePiece(*there, nowClickEquip->piece)) return nullptr;
-    return const_cast<EquipData*>(there);
+    EquipData* there = armory::PieceAt(PlayerSave(), nowClickEquip->place);
+    return there && armory::SamePiece(*there, nowClickEquip->piece) ? there : nullptr;
 }
 
 void UIEquipPanel::FillDetails() {

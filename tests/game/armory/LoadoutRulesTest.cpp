@@ -100,6 +100,7 @@ TEST(EquipDrop, MovesIntoEmptyPlacesAndSwapsWithFilledOnes) {
         {"a bag entry onto itself", EquipPlace::Bag(0), EquipPlace::Bag(0), std::nullopt, 1, 0, 2, 3, 0},
         {"an empty entry", EquipPlace::Bag(2), kHelmet, std::nullopt, 1, 0, 2, 3, 0},
         {"an empty slot", kShoe, EquipPlace::Bag(2), std::nullopt, 1, 0, 2, 3, 0},
+        {"a cell of no index", kHelmet, EquipPlace::Bag(-1), std::nullopt, 1, 0, 2, 3, 0},
     };
     for (const Case& c : cases) {
         PlayerData player = Loadout();
@@ -123,6 +124,14 @@ TEST(EquipDrop, PastTheBagsEndPadsItWithEmptyEntries) {
     EXPECT_EQ(TakeOffIndex(*player.PlayerSpaceEquipList), 2) << "the first empty entry";
     player.PlayerSpaceEquipList = {Piece(EquipEnum::Shoe, 5)};
     EXPECT_EQ(TakeOffIndex(*player.PlayerSpaceEquipList), 1) << "just past a full bag";
+}
+
+TEST(EquipDrop, APieceOfNoKindStaysInTheBag) {
+    PlayerData player = Loadout();
+    (*player.PlayerSpaceEquipList)[2] = Piece(EquipEnum::None, 9);
+    EXPECT_FALSE(DropPiece(player, EquipPlace::Bag(2), EquipPlace::Worn(EquipEnum::None)));
+    EXPECT_EQ(IdAt(player, EquipPlace::Bag(2)), 9);
+    EXPECT_EQ(DropPiece(player, EquipPlace::Bag(2), EquipPlace::Bag(4)), DropOutcome::Move);
 }
 
 TEST(EquipDrop, AfterABagSwapAWornPieceSwapsOnlyWithTheCellOfItsKind) {
