@@ -80,6 +80,16 @@ children:
         EventCenter::Broadcast(EventTypeEnum::SetEquipmentActive, true, holder.EquipItemView()->equipData,
                                Ref<Object>(&holder.Owner()));
     }
+    /// The texts in view below the panel that do not fit their rectangles, with what they say.
+    static std::vector<std::string> Clipped(Object& panel) {
+        std::vector<std::string> clipped;
+        panel.ForEach(Search::ActiveOnly, [&](Object& object) {
+            const Ref<Text> text = object.Get<Text>();
+            if (text && !text->GetText().empty() && !text->Layout()->fits)
+                clipped.push_back(object.Name() + ": " + text->GetText());
+        });
+        return clipped;
+    }
     static Draggable& Slot(const UIEquipPanel& panel, EquipEnum kind) {
         for (const Ref<Draggable>& slot : panel.LeftGridList())
             if (slot->Place() == armory::EquipPlace::Worn(kind)) return *slot;
@@ -184,6 +194,26 @@ TEST_F(Loadout, StrengtheningWithoutGoldIsRefusedAndSellingAWornPieceLowersTheRo
     EXPECT_FALSE(Worn()[EquipEnum::Helmet]);
     EXPECT_NE(defence.GetText(), worn);
     EXPECT_FALSE(Slot(panel, EquipEnum::Helmet).isOccupied());
+}
+
+TEST_F(Loadout, NoTextOfEitherTabIsClippedInAnyLanguage) {
+    Player().PlayerLevel = 30;
+    Player().PlayerSelectSkill = {1, 5};
+    Player().PlayerMoney = 9'999'999;
+    FillBag(3);
+    Worn()[EquipEnum::Medicine] = Piece(EquipEnum::Medicine, 7, 2400, 50);
+    for (const int language : {10, 15, 23, 6, 22, 1, 28, 30}) {
+        SaveData::Instance().SystemData->Language = language;
+        UISkillPanel& skills = Open<UISkillPanel>(UIPanelType::UISkillPanel);
+        EXPECT_EQ(Clipped(skills.Owner()), std::vector<std::string>{}) << language;
+        Close(UIPanelType::UISkillPanel);
+        UIEquipPanel& equipment = Open<UIEquipPanel>(UIPanelType::UIEquipPanel);
+        Choose(Slot(equipment, EquipEnum::Medicine));
+        Step();
+        EXPECT_EQ(Clipped(equipment.Owner()), std::vector<std::string>{}) << language;
+        Close(UIPanelType::UIEquipPanel);
+        Step();
+    }
 }
 
 TEST_F(Loadout, ASkillIsOwnedOnceThePlayerReachesItsLevel) {
