@@ -64,14 +64,14 @@ void SkillItem::Init(int id, const SkillData& skill) {
         Show(Unlock, false);
         Show(Lock, true);
         SetText(text_LockText, armory::SkillLockText(skill.LevelLimit));
-        SaveSkill = nullptr;
+        unlocked = false;
         return;
     }
     Show(Unlock, true);
     Show(Lock, false);
     SetText(text_Name, skill.Name);
-    SaveSkill = &OwnedSkill(SkillID);
-    SetText(text_Level, LevelText(SaveSkill->SkillLevel));
+    unlocked = true;
+    SetText(text_Level, LevelText(OwnedSkill(SkillID).SkillLevel));
 }
 
 void SkillItem::SetSkillStatus(bool isEquip) {

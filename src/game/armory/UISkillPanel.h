@@ -25,7 +25,7 @@ public:
 
     void Init(int id, const SkillData& skill);
     void SetSkillStatus(bool isEquip);
-    bool IsUnlocked() const { return SaveSkill != nullptr; }
+    bool IsUnlocked() const { return unlocked; }
 
     Ref<Object> btn_Select;
     int SkillID = 0;
@@ -39,8 +39,8 @@ private:
     Ref<Image> image_Icon;
     Ref<Object> Equipment;
     Ref<Text> text_LockText;
-    /// The owned record in the save, which lives as long as the save does.
-    SaveSkillData* SaveSkill = nullptr;
+    /// Whether the player's level has reached the skill, which then has its record in the save.
+    bool unlocked = false;
 };
 
 /// One slot of the bar: the slotted skill's name, icon, level and headline number, its cards against the next
