@@ -196,6 +196,25 @@ TEST_F(Loadout, StrengtheningWithoutGoldIsRefusedAndSellingAWornPieceLowersTheRo
     EXPECT_FALSE(Slot(panel, EquipEnum::Helmet).isOccupied());
 }
 
+TEST_F(Loadout, EachStrengtheningRaisesTheLevelAndRollsTheBonusAnew) {
+    FillBag(1);
+    Player().PlayerGold = 100;
+    UIEquipPanel& panel = Open<UIEquipPanel>(UIPanelType::UIEquipPanel);
+    Choose(CellHolder(panel, 0));
+    for (int time = 1; time <= 5; ++time) {
+        panel.EquipStrength();
+        const EquipData& glove = *Bag()[0];
+        EXPECT_EQ(glove.Level, time);
+        EXPECT_GE(glove.Strengthen, 1);
+        EXPECT_LE(glove.Strengthen, 20) << "a new roll, not added to the last";
+        EXPECT_EQ(Player().PlayerGold, 100 - 10 * time);
+        EXPECT_EQ(CellHolder(panel, 0).Owner().FindBelow("Label")->Get<Text>()->GetText(),
+                  *armory::PieceStatText(glove))
+            << "the cell shows the new bonus";
+        EXPECT_TRUE(panel.NowClickEquip()) << "the details stay open on the piece";
+    }
+}
+
 TEST_F(Loadout, NoTextOfEitherTabIsClippedInAnyLanguage) {
     Player().PlayerLevel = 30;
     Player().PlayerSelectSkill = {1, 5};
