@@ -1,3 +1,5 @@
+#include "Heard.h"
+#include "engine/input/Input.h"
 #include "game/armory/UIEquipPanel.h"
 #include "game/armory/UISkillPanel.h"
 #include "game/data/GameManager.h"
@@ -24,6 +26,23 @@ public:
 
 private:
     void Hear(std::string id) { ids.push_back(std::move(id)); }
+};
+
+/// Adds up the turns that the menu's soldier is asked for while it lives.
+class TurnsHeard {
+public:
+    TurnsHeard() {
+        EventCenter::AddListener(EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&TurnsHeard::Hear>(*this));
+    }
+    ~TurnsHeard() {
+        EventCenter::RemoveListener(EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&TurnsHeard::Hear>(*this));
+    }
+    TurnsHeard(const TurnsHeard&) = delete;
+    TurnsHeard& operator=(const TurnsHeard&) = delete;
+    Vec3 total{0};
+
+private:
+    void Hear(Vec3 turn) { total += turn; }
 };
 
 /// The shipped tables and panels in a menu of their own, over a new save.
@@ -213,6 +232,40 @@ TEST_F(Loadout, EachStrengtheningRaisesTheLevelAndRollsTheBonusAnew) {
             << "the cell shows the new bonus";
         EXPECT_TRUE(panel.NowClickEquip()) << "the details stay open on the piece";
     }
+}
+
+TEST_F(Loadout, ADragOnTheSoldierTurnsHimAndADragOfAPieceMovesIt) {
+    FillBag(1);
+    UIEquipPanel& panel = Open<UIEquipPanel>(UIPanelType::UIEquipPanel);
+    const auto drag = [&](Vec2 from, Vec2 to) {
+        Input::Push(PointerEvent{PointerAction::Move, kMousePointer, from});
+        Input::Push(PointerEvent{PointerAction::Down, kMousePointer, from});
+        Step();
+        for (int step = 1; step <= 4; ++step) {
+            Input::Push(PointerEvent{PointerAction::Move, kMousePointer, from + (to - from) * (0.25f * float(step))});
+            Step();
+        }
+        Input::Push(PointerEvent{PointerAction::Up, kMousePointer, to});
+        Step();
+    };
+    const Vec2 soldier(panel.Owner().FindBelow("Player")->Position());
+    const Vec2 glove(CellHolder(panel, 0).Owner().Position());
+    const Vec2 slot(Slot(panel, EquipEnum::Glove).Owner().Position());
+    {
+        TurnsHeard turns;
+        drag(soldier, soldier + Vec2(100, 0));
+        EXPECT_NEAR(turns.total.y, -50, 1e-3) << "half a degree a pixel, the other way";
+    }
+    TurnsHeard turns;
+    Heard power(EventTypeEnum::FreshPlayerPower);
+    drag(glove, slot);
+    EXPECT_EQ(turns.total, Vec3(0)) << "the drag began on a piece";
+    ASSERT_TRUE(Worn()[EquipEnum::Glove]);
+    EXPECT_EQ(Worn()[EquipEnum::Glove]->ID, 100);
+    EXPECT_FALSE(Bag()[0]);
+    EXPECT_EQ(power.count, 1);
+    EXPECT_TRUE(Slot(panel, EquipEnum::Glove).isOccupied());
+    EXPECT_FALSE(panel.DragImage()->Owner().IsActiveSelf()) << "the dragged picture went with the drag";
 }
 
 TEST_F(Loadout, NoTextOfEitherTabIsClippedInAnyLanguage) {
