@@ -37,6 +37,7 @@ public:
     /// Shows an item without keeping it or changing the place.
     void SetShow(const EquipData& piece);
     void SetShow(const WeaponEquipData& part);
+    Ref<Image> Icon() const { return image_Equip; }
 
     int ID = 0;
     std::optional<EquipData> equipData;
