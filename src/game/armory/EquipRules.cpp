@@ -89,6 +89,8 @@ int BagCellCount(int entries) { return std::max(Ceil6(entries), kBagMinCells); }
 
 int SalePrice(const EquipData& piece) { return RoundToInt(piece.RadioValue / kTopQuality * kTopPrice); }
 
+int SalePrice(const WeaponEquipData& part) { return RoundToInt(part.RadioValue / kTopQuality * kTopPrice); }
+
 int SaleCoins(int price) { return price / kMoneyPerCoin + 1; }
 
 float SlotStat(const EquipData& piece) {

@@ -52,8 +52,9 @@ int Ceil6(int n);
 /// Cells that a bag of so many entries shows: whole rows, and never fewer than 60.
 int BagCellCount(int entries);
 
-/// 200 money a point of quality, rounded half to even.
+/// 200 money a point of quality, rounded half to even: a piece of equipment or a weapon part.
 int SalePrice(const EquipData& piece);
+int SalePrice(const WeaponEquipData& part);
 /// Coins that fly for a sale of that much.
 int SaleCoins(int price);
 

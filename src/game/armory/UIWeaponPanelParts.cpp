@@ -3,6 +3,7 @@
 #include "engine/scene/Tween.h"
 #include "engine/ui/UiTweens.h"
 #include "game/armory/EquipItem.h"
+#include "game/armory/EquipRules.h"
 #include "game/armory/UIWeaponPanel.h"
 #include "game/armory/WeaponEquipItem.h"
 #include "game/data/GameManager.h"
@@ -117,7 +118,7 @@ void UIWeaponPanel::SetWeaponEquipPageActice(bool isOpen) {
 void UIWeaponPanel::AddWeaponGrid() {
     MediumManager& hub = MediumManager::Instance();
     hub.isSetFirstWeaponEquip = true;
-    const int cells = armory::PartCellCount(static_cast<int>(Bag().size()));
+    const int cells = armory::BagCellCount(static_cast<int>(Bag().size()));
     if (_weaponEquipLoopGirdView) {
         if (isGridViewFirstOpen) {
             isGridViewFirstOpen = false;
@@ -125,7 +126,7 @@ void UIWeaponPanel::AddWeaponGrid() {
                 if (const Ref<WeaponEquipGrid> grid = cell.Get<WeaponEquipGrid>()) grid->Init();
             });
             _weaponEquipLoopGirdView->Show<WeaponEquipGrid>(this, cells, [](WeaponEquipGrid& grid, int index) {
-                grid.FreshGrid(index, index / armory::kPartColumns, index % armory::kPartColumns);
+                grid.FreshGrid(index, index / armory::kBagColumns, index % armory::kBagColumns);
             });
         } else {
             _weaponEquipLoopGirdView->SetCount(cells);
@@ -163,14 +164,14 @@ void UIWeaponPanel::FreshWeqSellMoney() {
         text_SellWeq->SetText("000");
         return;
     }
-    _sellMoney = armory::PartSalePrice(chosen->WeaponEquip);
+    _sellMoney = armory::SalePrice(chosen->WeaponEquip);
     text_SellWeq->SetText(std::to_string(_sellMoney));
 }
 
 void UIWeaponPanel::SellWeaponEquip() {
     const std::optional<MediumManager::ChosenWeaponEquip> chosen = ChosenPart();
     if (!chosen) return;
-    _sellMoney = armory::PartSalePrice(chosen->WeaponEquip);
+    _sellMoney = armory::SalePrice(chosen->WeaponEquip);
     AudioManager::Instance().PlaySound(AudioType::money);
     GameManager::Instance().ChangePlayerMoney(_sellMoney, armory::SaleCoins(_sellMoney));
     Bag()[chosen->Index].reset();

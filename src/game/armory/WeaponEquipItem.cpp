@@ -1,7 +1,5 @@
 #include "game/armory/WeaponEquipItem.h"
 
-#include <cmath>
-
 #include "game/armory/EquipItem.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
@@ -13,16 +11,6 @@ namespace qm {
 
 QM_COMPONENT(WeaponEquipItem);
 QM_COMPONENT(WeaponEquipGrid);
-
-namespace armory {
-
-int PartCellCount(int parts) { return std::max(kLeastPartCells, (parts - 1) / kPartColumns * kPartColumns + 6); }
-
-int PartSalePrice(const WeaponEquipData& part) { return static_cast<int>(std::lround(part.RadioValue / 50 * 10000)); }
-
-int SaleCoins(int money) { return money / 2000 + 1; }
-
-}  // namespace armory
 
 void WeaponEquipItem::Describe(Fields<WeaponEquipItem>& fields) {
     fields.Add("text_Content", &WeaponEquipItem::text_Content);

@@ -9,19 +9,6 @@
 
 namespace qm {
 
-namespace armory {
-
-inline constexpr int kPartColumns = 6;
-inline constexpr int kLeastPartCells = 60;
-/// Cells for a bag of `parts` places: whole rows, never fewer than sixty.
-int PartCellCount(int parts);
-/// What a part sells for: 200 money a point of its quality.
-int PartSalePrice(const WeaponEquipData& part);
-/// The coins that fly for a sale of `money`.
-int SaleCoins(int money);
-
-}  // namespace armory
-
 class WeaponEquipItem : public Component {
 public:
     static void Describe(Fields<WeaponEquipItem>& fields);

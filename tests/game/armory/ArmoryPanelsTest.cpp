@@ -269,18 +269,6 @@ TEST_F(Armory, TheBoardCountsToTheNewRankAndKeepsTheOldOneWhenClosedEarly) {
 namespace qm::test {
 namespace {
 
-TEST(PartRules, CellsComeInWholeRowsOfSixAndNeverFewerThanSixtyAndSalesPayByQuality) {
-    EXPECT_EQ(armory::PartCellCount(0), 60);
-    EXPECT_EQ(armory::PartCellCount(60), 60);
-    EXPECT_EQ(armory::PartCellCount(61), 66);
-    WeaponEquipData part;
-    for (const auto [quality, money, coins] : {std::tuple{1.f, 200, 1}, {25.f, 5000, 3}, {50.f, 10000, 6}}) {
-        part.RadioValue = quality;
-        EXPECT_EQ(armory::PartSalePrice(part), money);
-        EXPECT_EQ(armory::SaleCoins(money), coins);
-    }
-}
-
 // The choice is the part and its place, so the cells that a scroll recycles cannot make a sale hit another part.
 TEST_F(Armory, ASaleAfterAScrollSellsThePartThatWasChosen) {
     std::vector<std::optional<WeaponEquipData>> bag;
