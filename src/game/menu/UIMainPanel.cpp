@@ -286,6 +286,15 @@ void UIMainPanel::OpenHome() {
     EventCenter::Broadcast(EventTypeEnum::MainSceneLightOpenOrClose, true);
 }
 
+// A lobby stands in the home tab's place on the stack, so popping it would leave the frame with nothing in it.
+void UIMainPanel::BackHome(UIBase& lobby) {
+    if (const Ref<UIMainPanel> menu = Instance) {
+        menu->OpenHome();
+    } else {
+        lobby.ClosePanel();
+    }
+}
+
 void UIMainPanel::FreshMoneyText(int which) {
     const PlayerData& player = save->PlayerData.value();
     if (which != 2 && text_Money) text_Money->SetNumber(player.PlayerMoney);

@@ -35,6 +35,8 @@ public:
     void OpenOtherPanel(UIPanelType type);
     /// Back to the home tab, as its tab button does: for a lobby's back button.
     void OpenHome();
+    /// What a lobby's back button does: the home tab in its place, or, with no frame, the lobby popped.
+    static void BackHome(UIBase& lobby);
 
     void FreshMoneyText(int which);
     void FreshLevel();

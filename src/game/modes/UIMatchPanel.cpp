@@ -399,11 +399,7 @@ void UIMatchPanel::OpenRankPanel() {
 
 void UIMatchPanel::Back() {
     Click();
-    if (const Ref<UIMainPanel> menu = UIMainPanel::Instance) {
-        menu->OpenHome();
-    } else {
-        ClosePanel();
-    }
+    UIMainPanel::BackHome(*this);
 }
 
 void UIMatchPanel::AddRankLevel() {

@@ -4,6 +4,7 @@
 #include "game/data/SaveData.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
+#include "game/menu/UIMainPanel.h"
 #include "game/modes/Level.h"
 
 namespace qm {
@@ -40,7 +41,7 @@ void UIMissionPanel::OnExit() {
 }
 
 void UIMissionPanel::Start() {
-    if (_backBtn) UIEventListener::GET(*_backBtn).OnClick.Add(this, [this](Object&) { ClosePanel(); });
+    if (_backBtn) UIEventListener::GET(*_backBtn).OnClick.Add(this, [this](Object&) { UIMainPanel::BackHome(*this); });
 }
 
 Routine UIMissionPanel::ShowDialog() {

@@ -12,6 +12,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/UIMainPanel.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/stages/MissionRewardItem.h"
 #include "game/stages/StageRules.h"
@@ -184,7 +185,7 @@ void UIStagePanel::Start() {
     if (!save) save = &SaveData::Instance();
     InitStageList();
     if (_startBtn) UIEventListener::GET(*_startBtn).OnClick.Add(this, [](Object&) { StartBtnClick(); });
-    if (_backBtn) UIEventListener::GET(*_backBtn).OnClick.Add(this, [this](Object&) { ClosePanel(); });
+    if (_backBtn) UIEventListener::GET(*_backBtn).OnClick.Add(this, [this](Object&) { UIMainPanel::BackHome(*this); });
     EventCenter::AddListener(EventTypeEnum::FreshSelectStageList, CallBack<>::Of<&UIStagePanel::FreshStageList>(*this));
     EventCenter::AddListener(EventTypeEnum::FreshCurrentMissionInfo,
                              CallBack<>::Of<&UIStagePanel::FreshMissionInfo>(*this));
