@@ -96,5 +96,15 @@ const Command kExpectHidden("expect hidden", "NAME", [](Driver&, Arguments& in) 
     if (!visible.empty()) Fail("'{}' can be seen", visible.front()->Path());
 });
 
+// Whatever the language: a text that does not fit its rectangle, even shrunk as far as it may, is cut off.
+const Command kExpectFits("expect fits", "", [](Driver&, Arguments&) {
+    std::vector<std::string> clipped;
+    for (const Ref<Text>& text : VisibleTexts(World::Current().Top())) {
+        if (!text->GetText().empty() && !text->Layout()->fits)
+            clipped.push_back(Format("{}: {}", text->Owner().Path(), OneLine(*text)));
+    }
+    if (!clipped.empty()) Fail("{} text(s) do not fit: {}", clipped.size(), Join(clipped, "; "));
+});
+
 }  // namespace
 }  // namespace qm::drive
