@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Math.h"
+#include "game/data/HubRules.h"
 
 namespace qm::armory {
 
@@ -92,24 +93,6 @@ int SalePrice(const EquipData& piece) { return RoundToInt(piece.RadioValue / kTo
 int SalePrice(const WeaponEquipData& part) { return RoundToInt(part.RadioValue / kTopQuality * kTopPrice); }
 
 int SaleCoins(int price) { return price / kMoneyPerCoin + 1; }
-
-float SlotStat(const EquipData& piece) {
-    switch (piece.EquipEnum) {
-        case EquipEnum::Helmet:
-        case EquipEnum::Glass:
-            return piece.Defence;
-        case EquipEnum::Shoe:
-            return piece.MoveSpeed;
-        case EquipEnum::BodyArmor:
-        case EquipEnum::Medicine:
-            return piece.Health;
-        case EquipEnum::Glove:
-            return piece.Damage;
-        case EquipEnum::None:
-            break;
-    }
-    return 0;
-}
 
 std::string SlotStatTextId(EquipEnum slot) {
     switch (slot) {

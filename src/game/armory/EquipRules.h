@@ -58,8 +58,6 @@ int SalePrice(const WeaponEquipData& part);
 /// Coins that fly for a sale of that much.
 int SaleCoins(int price);
 
-/// The raw stat of the piece's slot: defence, agility, health or damage.
-float SlotStat(const EquipData& piece);
 /// The text id of a body slot's name; "" for `None`.
 std::string SlotNameTextId(EquipEnum slot);
 /// The text id of that stat's name.

@@ -5,6 +5,20 @@
 namespace qm {
 namespace {
 
+float StrengthenedSlotStat(const EquipData& piece) { return SlotStat(piece) * (1 + piece.Strengthen / 100); }
+
+/// Slot ascending, then `stat` descending; the empty cells are dropped.
+template <class T, class Slot, class Stat>
+void SortBag(std::vector<std::optional<T>>& bag, Slot slot, Stat stat) {
+    std::erase(bag, std::nullopt);
+    std::ranges::sort(bag, [&](const std::optional<T>& a, const std::optional<T>& b) {
+        if (slot(*a) != slot(*b)) return slot(*a) < slot(*b);
+        return stat(*a) > stat(*b);
+    });
+}
+
+}  // namespace
+
 float SlotStat(const EquipData& piece) {
     switch (piece.EquipEnum) {
         case EquipEnum::Shoe:
@@ -23,8 +37,6 @@ float SlotStat(const EquipData& piece) {
     return 0;
 }
 
-float StrengthenedSlotStat(const EquipData& piece) { return SlotStat(piece) * (1 + piece.Strengthen / 100); }
-
 float SlotStat(const WeaponEquipData& part) {
     switch (part.WeaponEquipEnum) {
         case WeaponEquipEnum::Bullet:
@@ -38,18 +50,6 @@ float SlotStat(const WeaponEquipData& part) {
     }
     return 0;
 }
-
-/// Slot ascending, then `stat` descending; the empty cells are dropped.
-template <class T, class Slot, class Stat>
-void SortBag(std::vector<std::optional<T>>& bag, Slot slot, Stat stat) {
-    std::erase(bag, std::nullopt);
-    std::ranges::sort(bag, [&](const std::optional<T>& a, const std::optional<T>& b) {
-        if (slot(*a) != slot(*b)) return slot(*a) < slot(*b);
-        return stat(*a) > stat(*b);
-    });
-}
-
-}  // namespace
 
 int MatchSceneId(int matchCount) {
     constexpr int kCycle = 13;

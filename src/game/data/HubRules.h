@@ -24,6 +24,9 @@ std::vector<std::vector<std::string>> ZombieTypesByLevel(const std::vector<Zombi
 /// The text of a row in the language of a platform language code; English for every code without a column.
 const std::string& TextIn(const LanguageData& row, int languageCode);
 
+/// The raw stat of a piece's slot: defence, agility, health or damage; and the one value of a part that its kind uses.
+float SlotStat(const EquipData& piece);
+float SlotStat(const WeaponEquipData& part);
 /// By slot, then the slot's stat (with its strengthening) from the highest; the empty cells go.
 void SortEquipBag(std::vector<std::optional<EquipData>>& bag);
 /// By slot, then the slot's stat from the highest; the empty cells go.

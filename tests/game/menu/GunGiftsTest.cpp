@@ -1,5 +1,6 @@
 #include <set>
 
+#include "MenuTest.h"
 #include "engine/scene/Scene.h"
 #include "game/armory/Weapon3DItem.h"
 #include "game/data/GameManager.h"
@@ -8,7 +9,6 @@
 #include "game/framework/UIManager.h"
 #include "game/menu/UIFirstChargePanel.h"
 #include "game/menu/UIWeaponRewardPanel.h"
-#include "support/WorldTest.h"
 
 namespace qm::test {
 namespace {
@@ -16,35 +16,18 @@ namespace {
 class RewardPanelStandIn : public UIBase {};
 QM_COMPONENT(RewardPanelStandIn);
 
-/// The menu's canvas and the shipped gift panels; the reward panel that they hand over to is left out.
-class GunGifts : public WorldTest {
+/// The reward panel that the gifts hand over to is left out.
+class GunGifts : public MenuTest {
 protected:
     GunGifts() {
-        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
         files.Write("Prefabs/UI/Panel/UIGetRewardPanel.yaml", "RewardPanelStandIn: {}");
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        GameManager::Instance().save = &SaveData::Instance();
-        Scene::Load("Menu");
-        MediumManager::Instance();
-        Step(2);
+        EnterMenu();
     }
-    ~GunGifts() override {
-        Hub().RewardCardList.clear();
-        Hub().isFreeRewardWeapon = false;
-        GameManager::Instance().save = nullptr;
-        SaveData::Reset();
-    }
-    static MediumManager& Hub() { return MediumManager::Instance(); }
     static OrderedMap<int, SaveGunData>& Guns() { return *SaveData::Instance().SaveGunDataDic; }
     static void OwnGuns(size_t count) {
         const std::vector<GunData>& table = Hub().GetGunDatas();
         Guns() = {};
         for (size_t i = 0; i < count && i < table.size(); ++i) Guns()[table[i].ID] = SaveGunData(0, 1);
-    }
-    template <class Panel>
-    static Panel& Open(UIPanelType type) {
-        UIManager::Instance().PushPanel(type);
-        return *UIManager::Instance().GetUI(type)->Owner().Get<Panel>();
     }
     static size_t Previews() { return Scene::FindComponents<Weapon3DItem>().size(); }
 };

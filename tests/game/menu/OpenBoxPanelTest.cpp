@@ -1,27 +1,19 @@
+#include "MenuTest.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/UIGetRewardPanel.h"
 #include "game/menu/UIOpenBoxPanel.h"
-#include "support/WorldTest.h"
 
 namespace qm::test {
 namespace {
 
-class OpenBox : public WorldTest {
+class OpenBox : public MenuTest {
 protected:
     OpenBox() {
-        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        GameManager::Instance().save = &SaveData::Instance();
-        Scene::Load("Menu");
-        MediumManager::Instance().BoxLevel = 2;
-        Step(2);
-    }
-    ~OpenBox() override {
-        GameManager::Instance().save = nullptr;
-        SaveData::Reset();
+        EnterMenu();
+        Hub().BoxLevel = 2;
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Heard.h"
+#include "MenuTest.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameManager.h"
@@ -7,37 +8,20 @@
 #include "game/framework/UIManager.h"
 #include "game/menu/UIAvatarPanel.h"
 #include "game/menu/UISettingPanel.h"
-#include "support/WorldTest.h"
 
 namespace qm::test {
 namespace {
 
-/// The menu's canvas and the shipped settings and profile panels.
-class SettingsPanels : public WorldTest {
+class SettingsPanels : public MenuTest {
 protected:
-    SettingsPanels() {
-        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        GameManager::Instance().save = &SaveData::Instance();
-        Scene::Load("Menu");
-        MediumManager::Instance();
-        Step(2);
-    }
-    ~SettingsPanels() override {
-        GameManager::Instance().save = nullptr;
-        SaveData::Reset();
-    }
+    SettingsPanels() { EnterMenu(); }
     static SystemData& Settings() { return *SaveData::Instance().SystemData; }
-    static Object& Open(UIPanelType type) {
-        UIManager::Instance().PushPanel(type);
-        return UIManager::Instance().GetUI(type)->Owner();
-    }
 };
 
 TEST_F(SettingsPanels, AQualityStepSetsTheLevelAndTheShareOfTheRecordedSize) {
     Settings().Width = 1080;
     Settings().Height = 2340;
-    UISettingPanel& panel = *Open(UIPanelType::UISettingPanel).Get<UISettingPanel>();
+    UISettingPanel& panel = Open<UISettingPanel>(UIPanelType::UISettingPanel);
     Step(2);
     Renderer& renderer = SystemOf<Renderer>();
     panel.LOWQualityClick();
@@ -52,7 +36,7 @@ TEST_F(SettingsPanels, AQualityStepSetsTheLevelAndTheShareOfTheRecordedSize) {
 }
 
 TEST_F(SettingsPanels, ASwitchIgnoresTapsWhileItSlidesAndAutomaticShootingIsNeverOffered) {
-    Object& panel = Open(UIPanelType::UISettingPanel);
+    Object& panel = Open<UISettingPanel>(UIPanelType::UISettingPanel).Owner();
     Step(2);
     EXPECT_FALSE(panel.FindBelow("settingItem3")->IsActive());
     SettingItem& music = *panel.FindBelow("Switches/settingItem")->Get<SettingItem>();
@@ -72,7 +56,7 @@ TEST_F(SettingsPanels, TheProfileKeepsTheSavedNameAndMarksOnlyAKnownAvatar) {
     player.PlayerAvatar = 99;
     const Heard name(EventTypeEnum::FreshPlayerName);
     const HeardValues<int> avatar(EventTypeEnum::SetPlayerAvatar);
-    UIAvatarPanel& panel = *Open(UIPanelType::UIAvatarPanel).Get<UIAvatarPanel>();
+    UIAvatarPanel& panel = Open<UIAvatarPanel>(UIPanelType::UIAvatarPanel);
     Step(2);
     ASSERT_EQ(panel.AvatarItems().size(), 24u);
     for (const UIAvatarPanel::ImageItem& item : panel.AvatarItems()) EXPECT_FALSE(item.select->IsActiveSelf());
@@ -80,7 +64,7 @@ TEST_F(SettingsPanels, TheProfileKeepsTheSavedNameAndMarksOnlyAKnownAvatar) {
     EXPECT_EQ(player.PlayerName, "Ash");
     EXPECT_EQ(name.count, 1);
 
-    Open(UIPanelType::UIAvatarPanel);
+    Open<UIAvatarPanel>(UIPanelType::UIAvatarPanel);
     auto& cells = const_cast<std::vector<UIAvatarPanel::ImageItem>&>(panel.AvatarItems());
     panel.ClickImage(cells[3], true);
     panel.ClickImage(cells[3], true);

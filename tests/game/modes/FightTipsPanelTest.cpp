@@ -1,4 +1,5 @@
 #include "Heard.h"
+#include "MenuTest.h"
 #include "engine/platform/Ports.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameManager.h"
@@ -6,7 +7,6 @@
 #include "game/data/SaveData.h"
 #include "game/framework/UIManager.h"
 #include "game/modes/FightTipsPanel.h"
-#include "support/WorldTest.h"
 
 namespace qm::test {
 namespace {
@@ -23,34 +23,16 @@ private:
     std::vector<std::string>& sent;
 };
 
-/// The menu's canvas and the shipped tip, with a loading scene that loads nothing further.
-class FightTips : public WorldTest {
+class FightTips : public MenuTest {
 protected:
     FightTips() {
         files.Write(
             "Datas/EventData.csv",
             "ToKen,EventName,Des\nmatch_start,match_start,\nstage_start,stage_start,\nfight_start,fight_start,\n");
-        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
-        files.Write("Scenes/LoadingScene.yaml", "children: {}");
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        GameManager::Instance().save = &SaveData::Instance();
-        Scene::Load("Menu");
-        MediumManager::Instance();
         Ports::Current().analytics = std::make_unique<SentEvents>(sent);
-        Step(2);
+        EnterMenu();
         State().MatchTime = 0.3f;
     }
-    ~FightTips() override {
-        GameManager& state = State();
-        state.IsRankMatching = state.IsChickenMode = state.IsMatching = state.IsShowFightTipsPanel = false;
-        state.RoundCount = 1;
-        Hub().IsAutoMatch = false;
-        state.save = nullptr;
-        SaveData::Reset();
-    }
-    static SaveData& Save() { return SaveData::Instance(); }
-    static GameManager& State() { return GameManager::Instance(); }
-    static MediumManager& Hub() { return MediumManager::Instance(); }
     static void PushTip() { UIManager::Instance().PushTips(UIPanelType::FightTipsPanel, nullptr, false); }
     static Object& Tip() { return UIManager::Instance().GetUI(UIPanelType::FightTipsPanel)->Owner(); }
     static bool Shown(std::string_view path) { return Tip().FindBelow(path)->IsActive(); }

@@ -1,3 +1,4 @@
+#include "MenuTest.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/Ports.h"
 #include "engine/ui/Image.h"
@@ -8,7 +9,6 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIManager.h"
 #include "game/modes/UIChickenPanel.h"
-#include "support/WorldTest.h"
 
 namespace qm::test {
 namespace {
@@ -35,21 +35,15 @@ QM_COMPONENT(RewardProbe);
 
 /// The menu's canvas with the shipped lobby and tip, a reward panel that keeps its cards, and a loading scene that
 /// loads nothing further.
-class ChickenLobby : public WorldTest {
+class ChickenLobby : public MenuTest {
 protected:
     ChickenLobby() {
         files.Write("Prefabs/UI/Panel/UIGetRewardPanel.yaml", "RewardProbe: {}");
-        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
-        files.Write("Scenes/LoadingScene.yaml", "children: {}");
         WallClock::StopAt(std::chrono::sys_days{std::chrono::January / 6 / 2025} + std::chrono::hours(12));
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        GameManager::Instance().save = &SaveData::Instance();
         auto ready = std::make_unique<ReadyAds>();
         ads = ready.get();
         Ports::Current().ads = std::move(ready);
-        Scene::Load("Menu");
-        MediumManager::Instance();
-        Step(2);
+        EnterMenu();
         Hub().isFirstCollectChickenEquip = true;
         State().MatchTime = 0.3f;
     }
@@ -58,13 +52,8 @@ protected:
         state.IsRankMatching = state.IsChickenMode = state.IsShowFightTipsPanel = false;
         Hub().RewardCardList.clear();
         Hub().isOpenRewardPanel = Hub().isRewardShowOpen = false;
-        state.save = nullptr;
-        SaveData::Reset();
         WallClock::Release();
     }
-    static SaveData& Save() { return SaveData::Instance(); }
-    static GameManager& State() { return GameManager::Instance(); }
-    static MediumManager& Hub() { return MediumManager::Instance(); }
     static std::vector<RewardCardItem>& Bag() {
         if (!Save().CollectEquipList) Save().CollectEquipList.emplace();
         return *Save().CollectEquipList;

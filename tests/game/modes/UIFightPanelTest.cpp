@@ -1,4 +1,5 @@
 #include "Heard.h"
+#include "MenuTest.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameManager.h"
@@ -7,7 +8,6 @@
 #include "game/data/SaveData.h"
 #include "game/framework/UIManager.h"
 #include "game/modes/UIFightPanel.h"
-#include "support/WorldTest.h"
 
 namespace qm::test {
 namespace {
@@ -30,16 +30,10 @@ private:
 };
 
 /// The menu's canvas with the shipped bracket and start tip, and a loading scene that stands for the battle.
-class FightPanel : public WorldTest {
+class FightPanel : public MenuTest {
 protected:
     FightPanel() {
-        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
-        files.Write("Scenes/LoadingScene.yaml", "children: {}");
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        GameManager::Instance().save = &SaveData::Instance();
-        Scene::Load("Menu");
-        MediumManager::Instance();
-        Step(2);
+        EnterMenu();
         State().MatchTime = 0.3f;
         Save().PlayerData->PlayerMoney = 10000;
     }
@@ -59,12 +53,7 @@ protected:
         state.FightPlayerInfo = state.PlayerPlayerInfo = nullptr;
         Hub().RewardCardList.clear();
         Hub().isRewardShowOpen = false;
-        state.save = nullptr;
-        SaveData::Reset();
     }
-    static SaveData& Save() { return SaveData::Instance(); }
-    static GameManager& State() { return GameManager::Instance(); }
-    static MediumManager& Hub() { return MediumManager::Instance(); }
     static int Money() { return Save().PlayerData->PlayerMoney; }
     void Open() {
         UIManager::Instance().PushPanel(UIPanelType::UIFightPanel);

@@ -1,4 +1,5 @@
 #include "Heard.h"
+#include "MenuTest.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -8,36 +9,21 @@
 #include "game/framework/UIManager.h"
 #include "game/modes/MatchMemberBtn.h"
 #include "game/modes/UIMatchPanel.h"
-#include "support/WorldTest.h"
 
 namespace qm::test {
 namespace {
 
 /// The menu's canvas and the shipped lobby and tip, with a loading scene that loads nothing further.
-class MatchLobby : public WorldTest {
+class MatchLobby : public MenuTest {
 protected:
-    MatchLobby() {
-        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
-        files.Write("Scenes/LoadingScene.yaml", "children: {}");
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        GameManager::Instance().save = &SaveData::Instance();
-        Scene::Load("Menu");
-        MediumManager::Instance();
-        Step(2);
-    }
+    MatchLobby() { EnterMenu(); }
     ~MatchLobby() override {
         GameManager& state = State();
         state.IsRankMatching = state.IsTaskMode = state.IsShowFightTipsPanel = false;
         state.RankAddPoint = 0;
         state.OneSportPlayerList.clear();
         Hub().IsAutoMatch = Hub().isShowRankPanel = false;
-        state.save = nullptr;
-        SaveData::Reset();
     }
-    static SaveData& Save() { return SaveData::Instance(); }
-    static GameManager& State() { return GameManager::Instance(); }
-    static MediumManager& Hub() { return MediumManager::Instance(); }
-    static UIManager& Stack() { return UIManager::Instance(); }
     UIMatchPanel& Open() {
         Stack().PushPanel(UIPanelType::UIMatchPanel);
         Step(2);

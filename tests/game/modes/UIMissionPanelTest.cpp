@@ -1,3 +1,4 @@
+#include "MenuTest.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/Ports.h"
 #include "engine/ui/Text.h"
@@ -8,7 +9,6 @@
 #include "game/framework/UIManager.h"
 #include "game/modes/Level.h"
 #include "game/modes/UIMissionPanel.h"
-#include "support/WorldTest.h"
 
 namespace qm::test {
 namespace {
@@ -27,18 +27,12 @@ private:
 };
 
 /// The menu's canvas and the shipped mission panel over a new save, with the wall clock stopped.
-class MissionPanel : public WorldTest {
+class MissionPanel : public MenuTest {
 protected:
     MissionPanel() {
         WallClock::StopAt(WallClock::TimePoint(std::chrono::hours(24 * 365 * 55)));
         files.Write("Prefabs/UI/Panel/UIMainPanel.yaml", "MissionCover: {}");
-        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
-        files.Write("Scenes/LoadingScene.yaml", "children: {}");
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        GameManager::Instance().save = &SaveData::Instance();
-        Scene::Load("Menu");
-        MediumManager::Instance();
-        Step(3);
+        EnterMenu(3);
         Ports::Current().analytics = std::make_unique<SentEvents>(sent);
     }
     ~MissionPanel() override {
@@ -47,12 +41,8 @@ protected:
         state.IsRankMatching = state.IsShowFightTipsPanel = false;
         MediumManager::Instance().IsAutoMatch = false;
         state.MatchRewardList.clear();
-        GameManager::Instance().save = nullptr;
-        SaveData::Reset();
         WallClock::Release();
     }
-    static SaveData& Save() { return SaveData::Instance(); }
-    static GameManager& State() { return GameManager::Instance(); }
     static UIMissionPanel& Open() {
         UIManager::Instance().PushPanel(UIPanelType::UIMissionPanel);
         return *UIManager::Instance().GetUI(UIPanelType::UIMissionPanel)->Owner().Get<UIMissionPanel>();
