@@ -136,7 +136,8 @@ void AwardItem::Fill(int index, CardEnum kind, const std::string& name, const ch
 }
 
 PaintItem* AwardItem::TattooPreview() {
-    if (!_tattoItem && tattooCard && _tattooSlot) _tattoItem = Instantiate(tattooCard, {.parent = _tattooSlot}).Get<PaintItem>();
+    if (!_tattoItem && tattooCard && _tattooSlot)
+        _tattoItem = Instantiate(tattooCard, {.parent = _tattooSlot}).Get<PaintItem>();
     return _tattoItem ? _tattoItem.Get() : nullptr;
 }
 
