@@ -411,7 +411,7 @@ void UIRotatePanel::Roll(AwardItem& card, int index) {
                 card.Init(index, *skill);
                 return;
             }
-            [[fallthrough]];  // the skill was sold meanwhile: a gun, as for a player without skills
+            [[fallthrough]];  // none owned after all: a gun, as for a player without skills
         case CardEnum::WEAPON:
             return card.Init(index, maker.GetARandomAlreadyHasGunData());
         case CardEnum::WEAPONEQUIP:
