@@ -1,0 +1,559 @@
+#include "game/menu/UIRotatePanel.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/Tween.h"
+#include "engine/ui/Rect.h"
+#include "game/armory/PaintItem.h"
+#include "game/data/GameDefines.h"
+#include "game/data/GameManager.h"
+#include "game/data/MediumManager.h"
+#include "game/framework/AudioManager.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/UIEventListener.h"
+#include "game/framework/UIManager.h"
+#include "game/menu/GetRewardCommon.h"
+#include "game/menu/WheelRules.h"
+
+namespace qm {
+
+QM_COMPONENT(AwardItem);
+QM_COMPONENT(PrizeAddItem);
+QM_COMPONENT(PrizeItem);
+QM_COMPONENT(UIRotatePanel);
+
+namespace {
+
+constexpr float kShowSeconds = 0.1f;
+constexpr float kRefreshSeconds = 2.6f;
+constexpr float kTattoLight = 0.7f;
+constexpr int kCardsOfAGun = 50;
+constexpr float kGunIconExtra = 20;  // a gun's side view is wider than the square icons
+constexpr float kAddIconWidth = 170;
+constexpr float kPrizeIconHeight = 120;
+constexpr int kRefreshEffects = 3;
+
+MediumManager& Hub() { return MediumManager::Instance(); }
+void Play(AudioType sound) { AudioManager::Instance().PlaySound(sound); }
+
+Asset<Sprite> CardGround(const char* number) {
+    return Resources::Load<Sprite>(std::string(GameDefines::PREFAB_DIRECTORY_CARD) + number);
+}
+Asset<Sprite> SkillIcon(const SkillData& skill) {
+    return Hub().GetUISprite(SpriteAtlasEnum::SkillAtlas, EnumName(skill.SkillTypeEnum));
+}
+Asset<Sprite> PieceIcon(const std::string& name) { return Hub().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, name); }
+std::string TattooName(int id) { return Format("Tatto{}", id); }
+
+/// The icon at its own proportions, scaled evenly to the width or the height given.
+void FitIcon(Image& icon, const Asset<Sprite>& sprite, float length, bool byWidth) {
+    icon.SetSprite(sprite);
+    icon.SetNativeSize();
+    const Ref<Rect> rect = icon.Owner().Get<Rect>();
+    if (!rect) return;
+    const Vec2 native = rect->GivenSize();
+    const float side = byWidth ? native.x : native.y;
+    if (side > 0) rect->SetSize(native * (length / side));
+}
+
+void BindClick(const Ref<Object>& button, Component& owner, std::function<void()> handler) {
+    if (button)
+        UIEventListener::GET(*button).OnClick.Add(&owner, [handler = std::move(handler)](Object&) { handler(); });
+}
+
+}  // namespace
+
+void wheel::HandOver(const RewardCardItem& card) {
+    MediumManager& hub = Hub();
+    hub.OpenCardType = card.Type;
+    hub.CardCount = card.Type == CardEnum::WEAPON || card.Type == CardEnum::SKILL ? kCardsOfAGun : 1;
+    switch (card.Type) {
+        case CardEnum::WEAPON:
+            hub.OpenGunData = card.GunData;
+            break;
+        case CardEnum::SKILL:
+            hub.OpenSkillData = card.SkillData;
+            break;
+        case CardEnum::EQUIP:
+            hub.OpenEquipData = card.EquipData;
+            break;
+        case CardEnum::WEAPONEQUIP:
+            hub.OpenWeaponEquipData = card.WeaponEquipData;
+            break;
+        case CardEnum::TATTO:
+            hub.OpenTattoID = card.TottaID;
+            break;
+        default:
+            throw std::out_of_range("the wheel has no card of money");
+    }
+    hub.isJustOpenCard = true;
+    hub.isRewardShowOpen = false;
+    UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
+}
+
+Routine wheel::TurnDown(Ref<Object> turntable, float firstTurn) {
+    const float step = firstTurn / kSpinFrames;
+    for (float turn = firstTurn;;) {
+        turntable->Rotate({0, 0, turn});
+        turn -= step;
+        if (SpinDone(turn)) co_return;
+        co_await NextFrame();
+    }
+}
+
+// ---- AwardItem
+
+void AwardItem::Describe(Fields<AwardItem>& fields) {
+    fields.Add("_rewardImg", &AwardItem::_rewardImg);
+    fields.Add("_tattooSlot", &AwardItem::_tattooSlot);
+    fields.Add("tattooCard", &AwardItem::tattooCard);
+    fields.Add("text_Name", &AwardItem::text_Name);
+    fields.Add("text_Debris", &AwardItem::text_Debris);
+    fields.Add("_Icon", &AwardItem::_Icon);
+    fields.Add("_Reward", &AwardItem::_Reward);
+    fields.Add("btn_Choose", &AwardItem::btn_Choose);
+    fields.Add("RefreshSpecialEffect", &AwardItem::RefreshSpecialEffect);
+    fields.Add("_InitSize", &AwardItem::_InitSize);
+}
+
+void AwardItem::Awake() { _uiRotate = Owner().GetAbove<UIRotatePanel>(); }
+
+void AwardItem::Start() {
+    BindClick(btn_Choose, *this, [this] { GetClick(); });
+}
+
+void AwardItem::Fill(int index, CardEnum kind, const std::string& name, const char* ground, Color nameColor) {
+    _index = index;
+    if (text_Name) {
+        text_Name->SetText(name);
+        text_Name->SetColor(nameColor);
+    }
+    if (_Reward) _Reward->SetSprite(CardGround(ground));
+    if (_tattoItem) _tattoItem->Owner().SetActive(kind == CardEnum::TATTO);
+    if (_rewardImg) _rewardImg->Owner().SetActive(kind != CardEnum::TATTO);
+}
+
+PaintItem* AwardItem::TattooPreview() {
+    if (!_tattoItem && tattooCard && _tattooSlot)
+        _tattoItem = Instantiate(tattooCard, {.parent = _tattooSlot}).Get<PaintItem>();
+    return _tattoItem ? _tattoItem.Get() : nullptr;
+}
+
+void AwardItem::ShowIcon(const Asset<Sprite>& sprite, float width) {
+    if (_rewardImg) FitIcon(*_rewardImg, sprite, width, true);
+}
+
+void AwardItem::ShowCount(const char* count, bool mark) {
+    if (!text_Debris || !_Icon) return;
+    text_Debris->SetText(count);
+    _Icon->SetActive(mark);
+}
+
+void AwardItem::Init(int index, const GunData& gun) {
+    Fill(index, CardEnum::WEAPON, gun.ShowName, "6", kWhite);
+    ShowIcon(Hub().GetGunSprite(gun.GunName), static_cast<float>(_InitSize) + kGunIconExtra);
+    ShowCount("50", true);
+    _rewardCardItem = {};
+    _rewardCardItem.Init(CardEnum::WEAPON, gun, kCardsOfAGun);
+}
+
+void AwardItem::Init(int index, const SkillData& skill) {
+    Fill(index, CardEnum::SKILL, skill.Name, "6", kWhite);
+    ShowIcon(SkillIcon(skill), static_cast<float>(_InitSize));
+    ShowCount("50", true);
+    _rewardCardItem = {};
+    _rewardCardItem.Init(CardEnum::SKILL, skill, kCardsOfAGun);
+}
+
+void AwardItem::Init(int index, const EquipData& equip) {
+    Fill(index, CardEnum::EQUIP, equip.Name, "1", kWhite);
+    ShowIcon(PieceIcon(equip.Name), static_cast<float>(_InitSize));
+    ShowCount("1", false);
+    _rewardCardItem = {};
+    _rewardCardItem.Init(CardEnum::EQUIP, equip);
+}
+
+void AwardItem::Init(int index, const WeaponEquipData& part) {
+    Fill(index, CardEnum::WEAPONEQUIP, part.Name, "2", kWhite);
+    ShowIcon(PieceIcon(part.Name), static_cast<float>(_InitSize));
+    ShowCount("1", false);
+    _rewardCardItem = {};
+    _rewardCardItem.Init(CardEnum::WEAPONEQUIP, part);
+}
+
+void AwardItem::Init(int index, int tattooId) {
+    Fill(index, CardEnum::TATTO, "TATTO" + std::to_string(tattooId), "7", kBlack);
+    ShowCount("1", false);
+    if (PaintItem* preview = TattooPreview()) {
+        if (!preview->IsInitialised()) preview->Init();
+        preview->Fresh(TattooName(tattooId), index, true);
+    }
+    _rewardCardItem = {};
+    _rewardCardItem.Init(CardEnum::TATTO, tattooId);
+}
+
+void AwardItem::Init(int index, const RewardCardItem& card) {
+    switch (card.Type) {
+        case CardEnum::WEAPON:
+            return Init(index, card.GunData.value());
+        case CardEnum::SKILL:
+            return Init(index, card.SkillData.value());
+        case CardEnum::EQUIP:
+            return Init(index, card.EquipData.value());
+        case CardEnum::WEAPONEQUIP:
+            return Init(index, card.WeaponEquipData.value());
+        case CardEnum::TATTO:
+            return Init(index, card.TottaID);
+        default:
+            throw std::out_of_range("the wheel has no card of money");
+    }
+}
+
+void AwardItem::OpenCard() const {
+    Play(AudioType::GetBox);
+    wheel::HandOver(_rewardCardItem);
+}
+
+void AwardItem::ConcealSprite(const RewardCardItem* card) {
+    const Ref<Object> ground = _Reward ? Ref<Object>(&_Reward->Owner()) : nullptr;
+    Show(ground, !isConceal);
+    if (!isConceal && card) Init(_index, *card);
+}
+
+void AwardItem::GetClick() {
+    if (!isLucency) return;
+    Play(AudioType::Select);
+    Show(btn_Choose, false);
+    if (_uiRotate) _uiRotate->PrizeCut(_rewardCardItem);
+    if (_Reward) _Reward->Owner().SetActive(false);
+}
+
+void AwardItem::SetPickable(bool pickable) {
+    isLucency = pickable;
+    Show(btn_Choose, pickable);
+    if (pickable && _Reward) _Reward->Owner().SetActive(true);
+}
+
+void AwardItem::PlayRefreshEffect() const {
+    if (RefreshSpecialEffect) RefreshSpecialEffect->Play();
+}
+
+// ---- PrizeAddItem
+
+void PrizeAddItem::Describe(Fields<PrizeAddItem>& fields) {
+    fields.Add("_rewardImg", &PrizeAddItem::_rewardImg);
+    fields.Add("btn_Choose", &PrizeAddItem::btn_Choose);
+    fields.Add("_Reward", &PrizeAddItem::_Reward);
+    fields.Add("text_Name", &PrizeAddItem::text_Name);
+    fields.Add("isLucency", &PrizeAddItem::isLucency);
+}
+
+void PrizeAddItem::Start() {
+    BindClick(btn_Choose, *this, [this] { GetClick(); });
+    _uiRotate = Owner().GetAbove<UIRotatePanel>();
+    if (_rewardImg) _rewardImg->SetColor(kWhite);
+}
+
+void PrizeAddItem::GetClick() {
+    if (!isLucency) return;
+    Show(btn_Choose, false);
+    if (_Reward) _Reward->SetColor(_Reward->GetColor().WithAlpha(0));
+}
+
+void PrizeAddItem::Fill(int index, const std::string& name, const Asset<Sprite>& sprite) {
+    _index = index;
+    if (text_Name) text_Name->SetText(name);
+    if (_rewardImg) FitIcon(*_rewardImg, sprite, kAddIconWidth, true);
+}
+
+void PrizeAddItem::Init(int index, const GunData& gun) {
+    Fill(index, gun.ShowName, Hub().GetGunSprite(gun.GunName));
+    card = {};
+    card.Init(CardEnum::WEAPON, gun, kCardsOfAGun);
+}
+
+void PrizeAddItem::Init(int index, const SkillData& skill) {
+    Fill(index, skill.Name, SkillIcon(skill));
+    card = {};
+    card.Init(CardEnum::SKILL, skill, kCardsOfAGun);
+}
+
+void PrizeAddItem::Init(int index, const EquipData& equip) {
+    Fill(index, equip.Name, PieceIcon(equip.Name));
+    card = {};
+    card.Init(CardEnum::EQUIP, equip);
+}
+
+void PrizeAddItem::Init(int index, const WeaponEquipData& part) {
+    Fill(index, part.Name, PieceIcon(part.Name));
+    card = {};
+    card.Init(CardEnum::WEAPONEQUIP, part);
+}
+
+// ---- PrizeItem
+
+void PrizeItem::Describe(Fields<PrizeItem>& fields) {
+    fields.Add("_select", &PrizeItem::_select);
+    fields.Add("_hot", &PrizeItem::_hot);
+    fields.Add("_frame", &PrizeItem::_frame);
+    fields.Add("_rewardImg", &PrizeItem::_rewardImg);
+    fields.Add("text_Name", &PrizeItem::text_Name);
+    fields.Add("_tattoItem", &PrizeItem::_tattoItem);
+}
+
+void PrizeItem::Fill(int index, const std::string& name, const Asset<Sprite>& sprite, bool framed) {
+    _index = index;
+    if (text_Name) text_Name->SetText(name);
+    Show(_frame, framed);
+    Show(_hot, !sprite);
+    if (_tattoItem) _tattoItem->Owner().SetActive(!sprite);
+    if (!_rewardImg) return;
+    _rewardImg->Owner().SetActive(static_cast<bool>(sprite));
+    if (sprite) FitIcon(*_rewardImg, sprite, kPrizeIconHeight, false);
+}
+
+void PrizeItem::Init(int index, const GunData& gun) {
+    Fill(index, gun.ShowName, Hub().GetGunSprite(gun.GunName), true);
+    card = {};
+    card.Init(CardEnum::WEAPON, gun, kCardsOfAGun);
+}
+
+void PrizeItem::Init(int index, const SkillData& skill) {
+    Fill(index, skill.Name, SkillIcon(skill), true);
+    card = {};
+    card.Init(CardEnum::SKILL, skill, kCardsOfAGun);
+}
+
+void PrizeItem::Init(int index, const EquipData& equip) {
+    Fill(index, equip.Name, PieceIcon(equip.Name), false);
+    card = {};
+    card.Init(CardEnum::EQUIP, equip);
+}
+
+void PrizeItem::Init(int index, const WeaponEquipData& part) {
+    Fill(index, part.Name, PieceIcon(part.Name), false);
+    card = {};
+    card.Init(CardEnum::WEAPONEQUIP, part);
+}
+
+void PrizeItem::Init(int index, int tattooId) {
+    Fill(index, "TATTO" + std::to_string(tattooId), nullptr, false);
+    if (_tattoItem) {
+        if (!_tattoItem->IsInitialised()) _tattoItem->Init();
+        _tattoItem->Fresh(TattooName(tattooId), index, true);
+    }
+    card = {};
+    card.Init(CardEnum::TATTO, tattooId);
+}
+
+// ---- UIRotatePanel
+
+void UIRotatePanel::Describe(Fields<UIRotatePanel>& fields) {
+    fields.Add("btn_Close", &UIRotatePanel::btn_Close);
+    fields.Add("btn_Back", &UIRotatePanel::btn_Back);
+    fields.Add("btn_Get", &UIRotatePanel::btn_Get);
+    fields.Add("btn_Free", &UIRotatePanel::btn_Free);
+    fields.Add("_panel", &UIRotatePanel::_panel);
+    fields.Add("_RewardParent", &UIRotatePanel::_RewardParent);
+    fields.Add("_goldBar", &UIRotatePanel::_goldBar);
+    fields.Add("_goldBarImage", &UIRotatePanel::_goldBarImage);
+    fields.Add("_Turntable", &UIRotatePanel::_Turntable);
+    fields.Add("_Prize", &UIRotatePanel::_Prize);
+    fields.Add("_grayBtnSprite", &UIRotatePanel::_grayBtnSprite);
+    fields.Add("_pickHint", &UIRotatePanel::_pickHint);
+}
+
+void UIRotatePanel::OnEnter() {
+    ShowInPlace();
+    if (_panel) {
+        _panel->SetLocalScale(YZero);
+        TweenScale(_panel, 1, kShowSeconds);
+    }
+    TattoLight(static_cast<bool>(_tattoLight));
+    ShowPrice();
+    // A pop during the wait before the refresh ended its routine; without it the wheel would wait for a pick forever.
+    if (refreshPending && !refresh.IsRunning()) refresh = StartRoutine(RefreshPrize());
+}
+
+void UIRotatePanel::Start() {
+    BindClick(btn_Back, *this, [this] { ClosePanel(); });
+    BindClick(btn_Close, *this, [this] { ClosePanel(); });
+    if (btn_Get) BindClick(&btn_Get->Owner(), *this, [this] { Get(); });
+    if (btn_Free) BindClick(&btn_Free->Owner(), *this, [this] { Free(); });
+    if (btn_Get) _getBtnInitSprite = btn_Get->GetSprite();
+    if (btn_Free) _freeBtnInitSprite = btn_Free->GetSprite();
+    EventCenter::AddListener(EventTypeEnum::RewardADRotatePanelFree, CallBack<>::Of<&UIRotatePanel::Rotate>(*this));
+    built = true;
+    InitSet();
+    initPrize();
+}
+
+void UIRotatePanel::OnDestroy() {
+    if (built)
+        EventCenter::RemoveListener(EventTypeEnum::RewardADRotatePanelFree,
+                                    CallBack<>::Of<&UIRotatePanel::Rotate>(*this));
+}
+
+bool UIRotatePanel::OwnsStarOneSkill() const {
+    const std::optional<OrderedMap<int, SaveSkillData>>& owned = SaveData::Instance().SaveSkillDataDic;
+    return owned && std::ranges::any_of(Hub().GetSkillDatas(), [&](const SkillData& skill) {
+               return skill.Star == 1 && owned->Contains(skill.ID);
+           });
+}
+
+void UIRotatePanel::Roll(AwardItem& card, int index) {
+    const GetRewardCommon& maker = GetRewardCommon::Instance();
+    switch (wheel::RollKind(Random.Value(), OwnsStarOneSkill())) {
+        case CardEnum::SKILL:
+            if (const std::optional<SkillData> skill = maker.GetARandomAlreadyHasSkillData()) {
+                card.Init(index, *skill);
+                return;
+            }
+            [[fallthrough]];  // none owned after all: a gun, as for a player without skills
+        case CardEnum::WEAPON:
+            return card.Init(index, maker.GetARandomAlreadyHasGunData());
+        case CardEnum::WEAPONEQUIP:
+            return card.Init(index, maker.GetAWeaponEquipData(nullptr, false, 0));
+        case CardEnum::EQUIP:
+            return card.Init(index, maker.GetAEquipData(nullptr, false, 0));
+        default:
+            TattoLight(true);
+            return card.Init(index, maker.GetARandomTattoCardID());
+    }
+}
+
+void UIRotatePanel::InitSet() {
+    _awardItemList.clear();
+    if (_RewardParent) {
+        for (const Ref<Object>& child : _RewardParent->Children()) {
+            if (const Ref<AwardItem> card = child->Get<AwardItem>()) _awardItemList.push_back(card);
+        }
+    }
+    for (size_t i = 0; i < _awardItemList.size(); ++i) Roll(*_awardItemList[i], static_cast<int>(i));
+    isChooseSkill = true;
+}
+
+void UIRotatePanel::initPrize() {
+    _prizeAddItemList.clear();
+    if (_Prize) {
+        for (const Ref<Object>& child : _Prize->Children()) {
+            if (const Ref<AwardItem> card = child->Get<AwardItem>()) _prizeAddItemList.push_back(card);
+        }
+    }
+    for (size_t i = 0; i < _prizeAddItemList.size(); ++i) Roll(*_prizeAddItemList[i], static_cast<int>(i));
+}
+
+void UIRotatePanel::ShowPrice() {
+    const bool free = SaveData::Instance().IsFreePrizeDraw;
+    if (_goldBar) _goldBar->SetText(free ? "FREE" : std::to_string(wheel::kSpinPrice));
+    Show(_goldBarImage, !free);
+}
+
+void UIRotatePanel::SetSpinFaces(bool available) {
+    if (btn_Get) btn_Get->SetSprite(available ? _getBtnInitSprite : _grayBtnSprite);
+    if (btn_Free) btn_Free->SetSprite(available ? _freeBtnInitSprite : _grayBtnSprite);
+}
+
+void UIRotatePanel::TattoLight(bool on) {
+    if (on && !_tattoLight) {
+        Object& light = Object::Create("TattoLight");
+        light.Add<Light>([](Light& made) {
+            made.kind = Light::Kind::Directional;
+            made.intensity = kTattoLight;
+        });
+        _tattoLight = &light;
+    }
+    Show(_tattoLight, on);
+}
+
+void UIRotatePanel::Get() {
+    if (!CanSpin()) return;
+    Play(AudioType::click);
+    SaveData& save = SaveData::Instance();
+    if (save.IsFreePrizeDraw) {
+        save.IsFreePrizeDraw = false;
+        ShowPrice();
+        EventCenter::Broadcast(EventTypeEnum::FreshAllRedDot);
+    } else if (!GameManager::Instance().ChangePlayerGold(-wheel::kSpinPrice, 0, nullptr)) {
+        Play(AudioType::wrong);
+        return;
+    }
+    Rotate();
+}
+
+void UIRotatePanel::Free() {
+    if (!CanSpin()) return;
+    Play(AudioType::click);
+    Hub().WhitchAds = 1;
+    Hub().ShowVideo();
+}
+
+// Inactive, the panel could not run the spin's routine and would stay marked as spinning.
+void UIRotatePanel::Rotate() {
+    if (_isRotating || !Owner().IsActive() || !_Turntable) return;
+    SetSpinFaces(false);
+    Play(AudioType::RotatePrize);
+    _isRotating = true;
+    _Turntable->SetLocalAngles(kZero);
+    whichReward = Random.Range(1, wheel::kSectors + 1);
+    const float shape = Random.Range(wheel::ShapeLow(whichReward), wheel::ShapeHigh(whichReward));
+    StartRoutine(waitToRotate(wheel::FirstTurn(shape)));
+}
+
+Routine UIRotatePanel::waitToRotate(float firstTurn) {
+    co_await wheel::TurnDown(_Turntable, firstTurn);
+    SpinEnded();
+}
+
+float UIRotatePanel::TurntableAngle() const { return _Turntable ? _Turntable->LocalAngles().z : 0; }
+
+void UIRotatePanel::SpinEnded() {
+    _isRotating = false;
+    const auto sector = static_cast<size_t>(wheel::SectorOf(TurntableAngle()));
+    if (sector >= _awardItemList.size()) return;
+    _selectAwardItem = _awardItemList[sector];
+    _selectAwardItem->OpenCard();
+    isChooseSkill = false;
+    _selectAwardItem->isConceal = true;
+    _selectAwardItem->ConcealSprite(nullptr);
+    refreshPending = true;
+    refresh = StartRoutine(RefreshPrize());
+}
+
+Routine UIRotatePanel::RefreshPrize() {
+    co_await Seconds(kRefreshSeconds);
+    refreshPending = false;
+    Play(AudioType::Fresh);
+    initPrize();
+    for (size_t i = 0; i < _prizeAddItemList.size(); ++i) {
+        if (i < kRefreshEffects) _prizeAddItemList[i]->PlayRefreshEffect();
+        _prizeAddItemList[i]->SetPickable(true);
+    }
+    Show(_pickHint, true);
+}
+
+void UIRotatePanel::PrizeCut(const RewardCardItem& card) {
+    isChooseSkill = true;
+    for (const Ref<AwardItem>& prize : _prizeAddItemList) prize->SetPickable(false);
+    Show(_pickHint, false);
+    if (_selectAwardItem) {
+        _selectAwardItem->isConceal = false;
+        _selectAwardItem->ConcealSprite(&card);
+    }
+    SetSpinFaces(true);
+}
+
+void UIRotatePanel::ClosePanel() {
+    if (_isRotating) return;
+    UIBase::ClosePanel();
+    Play(AudioType::click);
+}
+
+void UIRotatePanel::OnExit() {
+    TattoLight(false);
+    HideAway();
+}
+
+}  // namespace qm
