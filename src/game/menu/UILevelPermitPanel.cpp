@@ -133,11 +133,13 @@ void LevelPermit::ShowUnlocked() {
     if (_exp) _exp->SetFill(1);
 }
 
+// The claimed mark stands whenever the level is reached, so that it shows with the closed state whoever shows that,
+// the video's reward included.
 void LevelPermit::ShowClosed(const Track& track, bool unlocked, bool claimed) {
     const bool open = unlocked && !claimed;
     Show(track.open, open);
     Show(track.closed, !open);
-    Show(track.claimedMark, claimed);
+    Show(track.claimedMark, unlocked);
 }
 
 void LevelPermit::ShowReward(const Track& track, const RewardCardItem& card, bool high) {
