@@ -75,8 +75,10 @@ void LevelPermit::Describe(Fields<LevelPermit>& fields) {
 
 void LevelPermit::Init() {
     bound = true;
-    if (_freeButtonOpen) UIEventListener::GET(*_freeButtonOpen).OnClick.Add(this, [this](Object&) { FreeButtonClick(); });
-    if (_highButtonOpen) UIEventListener::GET(*_highButtonOpen).OnClick.Add(this, [this](Object&) { HighButtonClick(); });
+    if (_freeButtonOpen)
+        UIEventListener::GET(*_freeButtonOpen).OnClick.Add(this, [this](Object&) { FreeButtonClick(); });
+    if (_highButtonOpen)
+        UIEventListener::GET(*_highButtonOpen).OnClick.Add(this, [this](Object&) { HighButtonClick(); });
 }
 
 LevelPermit::Track LevelPermit::Free() const {
@@ -273,9 +275,8 @@ void UILevelPermitPanel::Start() {
 
 void UILevelPermitPanel::Init() {
     if (!_rankReward_List) return;
-    _rankReward_List->Show<LevelPermit>(this, permit::kLevels, [this](LevelPermit& row, int index) {
-        OnGetItemByIndex(row, index);
-    });
+    _rankReward_List->Show<LevelPermit>(this, permit::kLevels,
+                                        [this](LevelPermit& row, int index) { OnGetItemByIndex(row, index); });
 }
 
 bool UILevelPermitPanel::OnGetItemByIndex(LevelPermit& row, int index) const {

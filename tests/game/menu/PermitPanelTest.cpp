@@ -64,11 +64,13 @@ struct Drawn {
 
 TEST_F(Permit, EachTrackDrawsByItsLevelsRule) {
     const Drawn cases[] = {
-        {1, false, CardEnum::BULLION, 1},   {1, true, CardEnum::TATTO, 0},     {2, false, CardEnum::WEAPONEQUIP, 0},
-        {2, true, CardEnum::BULLION, 10},   {3, false, CardEnum::MONEY, 300},  {3, true, CardEnum::EQUIP, 0},
-        {8, false, CardEnum::WEAPON, 40},   {8, true, CardEnum::EQUIP, 0},     {9, false, CardEnum::BULLION, 9},
-        {9, true, CardEnum::MONEY, 4500},   {10, false, CardEnum::WEAPONEQUIP, 0}, {10, true, CardEnum::WEAPON, 300},
-        {100, false, CardEnum::WEAPON, 500}, {100, true, CardEnum::WEAPON, 3000},
+        {1, false, CardEnum::BULLION, 1},      {1, true, CardEnum::TATTO, 0},
+        {2, false, CardEnum::WEAPONEQUIP, 0},  {2, true, CardEnum::BULLION, 10},
+        {3, false, CardEnum::MONEY, 300},      {3, true, CardEnum::EQUIP, 0},
+        {8, false, CardEnum::WEAPON, 40},      {8, true, CardEnum::EQUIP, 0},
+        {9, false, CardEnum::BULLION, 9},      {9, true, CardEnum::MONEY, 4500},
+        {10, false, CardEnum::WEAPONEQUIP, 0}, {10, true, CardEnum::WEAPON, 300},
+        {100, false, CardEnum::WEAPON, 500},   {100, true, CardEnum::WEAPON, 3000},
     };
     for (const Drawn& expected : cases) {
         const RewardCardItem card = permit::DrawReward(expected.level, expected.high);
@@ -150,8 +152,7 @@ TEST_F(Permit, ARecycledRowSetsEveryMarkAndPreviewEachTime) {
         {4, false, false, true, false, true},   // cards; money
         {5, true, false, false, true, true},    // gold by video; cards
         {2, false, false, false, false, true},  // a part; gold
-        {13, false, false, false, false, false},
-        {1, true, true, false, false, true},
+        {13, false, false, false, false, false}, {1, true, true, false, false, true},
     };
     for (const Showing& s : showings) {
         SCOPED_TRACE(testing::Message() << "level " << s.level);
