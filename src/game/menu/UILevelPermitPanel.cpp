@@ -75,6 +75,7 @@ void LevelPermit::Describe(Fields<LevelPermit>& fields) {
 
 void LevelPermit::Init() {
     bound = true;
+    if (_freeReward) templateIcon = _freeReward->GetSprite();
     if (_freeButtonOpen)
         UIEventListener::GET(*_freeButtonOpen).OnClick.Add(this, [this](Object&) { FreeButtonClick(); });
     if (_highButtonOpen)
@@ -174,8 +175,12 @@ void LevelPermit::ShowReward(const Track& track, const RewardCardItem& card, boo
             SetIcon(track, Other("Icon_Gold" + suffix), false);
             break;
         case CardEnum::TATTO:
-            // The free track has no tattoo form: its icon keeps what it showed.
-            if (high) ShowTattoo(card.TottaID);
+            // The free track has no tattoo form, and its icon would keep another level's picture.
+            if (high) {
+                ShowTattoo(card.TottaID);
+            } else if (track.icon) {
+                Show(&track.icon->Owner(), false);
+            }
             break;
     }
 }
@@ -196,7 +201,9 @@ void LevelPermit::HidePreview() const {
     if (_highReward) Show(&_highReward->Owner(), true);
 }
 
+// A picture that the atlases lack shows the template's, not the one of the level that the row showed before.
 void LevelPermit::SetIcon(const Track& track, Asset<Sprite> sprite, bool isGun) const {
+    if (!sprite) sprite = templateIcon;
     if (!track.icon || !sprite) return;
     const Vec2 native = sprite->size;
     track.icon->SetSprite(std::move(sprite));

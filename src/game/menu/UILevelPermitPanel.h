@@ -78,6 +78,7 @@ private:
     float iconSize = 130;
     float gunIconHeight = 130;
 
+    Asset<Sprite> templateIcon;
     RewardCardItem _rewardF;
     RewardCardItem _rewardH;
     int _levelID = 0;
