@@ -1,3 +1,4 @@
+#include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
@@ -221,6 +222,29 @@ TEST_F(Permit, FreeGoldWaitsForTheVideoAndALockedLevelPaysNothing) {
     EXPECT_FALSE(Save().IsGetFreeReward->at(1));
     EXPECT_FALSE(Save().IsGetHighReward->at(1));
     EXPECT_TRUE(Hub().RewardCardList.empty());
+}
+
+TEST_F(Permit, ShowingLightsTheTattoosAloneAndHidingPutsTheLightOut) {
+    Open();
+    const Ref<Object> light = Scene::Find("TattoLight");
+    ASSERT_TRUE(light);
+    EXPECT_TRUE(light->IsActiveSelf());
+    EXPECT_EQ(light->Get<Light>()->layers, LayerMask::Of({"3DWeapon"}));
+    UIManager::Instance().PopPanel("UILevelPermitPanel");
+    EXPECT_FALSE(light->IsActiveSelf());
+    Open();
+    EXPECT_TRUE(light->IsActiveSelf()) << "the same light again";
+}
+
+TEST_F(Permit, ARowSelectsItsStageOnceThePlayerHasReachedIt) {
+    SetLevel(12);
+    const UILevelPermitPanel& panel = Open();
+    Save().CurrentStage = 2;
+    Hub().SelectStageID = 1;
+    Row(panel, 3).SelectStage();
+    EXPECT_EQ(Hub().SelectStageID, 1);
+    Row(panel, 2).SelectStage();
+    EXPECT_EQ(Hub().SelectStageID, 2);
 }
 
 }  // namespace
