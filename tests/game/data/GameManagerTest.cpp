@@ -55,7 +55,9 @@ class GameState : public WorldTest {
 protected:
     GameState() {
         TipProbe::shown.clear();
-        files.Write("Game.project.yaml", "scenes: [Start, 界面, LoadingScene, Battle]\nlayers: [Default, UI]");
+        // The tattoo previews of panels that the home tab looks for stand on a layer of their own.
+        files.Write("Game.project.yaml",
+                    "scenes: [Start, 界面, LoadingScene, Battle]\nlayers: [Default, UI, 3DWeapon]");
         for (const char* scene : {"Start", "界面", "LoadingScene"})
             files.Write(Format("Scenes/{}.yaml", scene), kMenuScene);
         // No menu frame there: its home tab would make the mode a zombie stage.
