@@ -140,7 +140,9 @@ std::vector<GunData> UIWeaponStore::OfferedGuns() {
         if (std::ranges::find(kSignInGuns, gun.ID) != kSignInGuns.end() || Owned(save, gun.ID)) continue;
         offered.push_back(gun);
     }
-    std::ranges::sort(offered, [](const GunData& a, const GunData& b) { return std::pair(a.Price, a.ID) < std::pair(b.Price, b.ID); });
+    std::ranges::sort(offered, [](const GunData& a, const GunData& b) {
+        return std::pair(a.Price, a.ID) < std::pair(b.Price, b.ID);
+    });
     return offered;
 }
 

@@ -63,7 +63,8 @@ void UIPurchasePanel::FreshStoreItemShow() {
         if (const Ref<PurchaseItem> noAds = purchaseParent->Child(1).Get<PurchaseItem>())
             noAds->Init("RemoveAd", "REMOVE ADS", 0);
     }
-    if (purchaseItem) purchaseItem->Init(Purchase->IconName, Purchase->RewardContent, shop::Multiplier(*save, Purchase->ID));
+    if (purchaseItem)
+        purchaseItem->Init(Purchase->IconName, Purchase->RewardContent, shop::Multiplier(*save, Purchase->ID));
     if (text_Buytext) text_Buytext->SetText(shop::PriceText(*Purchase));
 }
 

@@ -56,8 +56,7 @@ void ShopItem::Init(int id, const PurchaseData& record) {
     if (text_Name) text_Name->SetText(record.Name);
     if (text_Discount) text_Discount->SetText("");
     if (image_Icon) {
-        const Asset<Sprite> icon =
-            MediumManager::Instance().GetUISprite(SpriteAtlasEnum::OtherAtlas, record.IconName);
+        const Asset<Sprite> icon = MediumManager::Instance().GetUISprite(SpriteAtlasEnum::OtherAtlas, record.IconName);
         image_Icon->SetSprite(icon);
         image_Icon->SetNativeSize();
         if (icon && record.PurchaseRewardEnum == PurchaseRewardEnum::Box && icon->size.y > 0) {

@@ -53,12 +53,14 @@ protected:
         return **std::ranges::find(shop.Rows(), id, [](const Ref<ShopItem>& row) { return row->ShopID; });
     }
     static int ShownBadges(ShopItem& row) {
-        return static_cast<int>(std::ranges::count_if(row.Badges(), [](const Ref<Image>& b) { return b->Owner().IsActiveSelf(); }));
+        return static_cast<int>(
+            std::ranges::count_if(row.Badges(), [](const Ref<Image>& b) { return b->Owner().IsActiveSelf(); }));
     }
 };
 
 TEST(ShopRules, CoinsGrowWithThePriceOrTheAmount) {
-    const std::vector<std::pair<int, int>> money{{99, 2}, {100, 4}, {499, 4}, {500, 8}, {3999, 8}, {4000, 12}, {9999, 12}};
+    const std::vector<std::pair<int, int>> money{{99, 2},   {100, 4},   {499, 4},  {500, 8},
+                                                 {3999, 8}, {4000, 12}, {9999, 12}};
     for (const auto& [price, coins] : money) EXPECT_EQ(shop::MoneyPackCoins(price), coins) << price;
     const std::vector<std::pair<int, int>> gold{{100, 2}, {101, 4}, {500, 4}, {4000, 8}, {10000, 12}, {10001, 0}};
     for (const auto& [amount, coins] : gold) EXPECT_EQ(shop::GoldPackCoins(amount), coins) << amount;
@@ -184,7 +186,8 @@ TEST_F(ShopPanels, ABoughtCardGoesAndTheRestStayOnReopening) {
     UIWeaponStore& store = Open<UIWeaponStore>(UIPanelType::UIWeaponStore);
     const size_t cards = store.Cards().size();
     ASSERT_EQ(cards, store.GunDatas().size());
-    WeaponStorItem& priced = **std::ranges::find_if(store.Cards(), [](const Ref<WeaponStorItem>& c) { return c->price > 0; });
+    WeaponStorItem& priced =
+        **std::ranges::find_if(store.Cards(), [](const Ref<WeaponStorItem>& c) { return c->price > 0; });
     Player().PlayerGold = priced.price - 1;
     priced.BuyGun();
     Step(2);
@@ -206,8 +209,9 @@ TEST_F(ShopPanels, ABoughtCardGoesAndTheRestStayOnReopening) {
     UIWeaponStore& again = Open<UIWeaponStore>(UIPanelType::UIWeaponStore);
     EXPECT_EQ(&again, &store);
     EXPECT_EQ(again.Cards().size(), cards);
-    EXPECT_EQ(std::ranges::count_if(again.Cards(), [](const Ref<WeaponStorItem>& c) { return c->Owner().IsActiveSelf(); }),
-              static_cast<long>(cards) - 1);
+    EXPECT_EQ(
+        std::ranges::count_if(again.Cards(), [](const Ref<WeaponStorItem>& c) { return c->Owner().IsActiveSelf(); }),
+        static_cast<long>(cards) - 1);
 }
 
 TEST_F(ShopPanels, AFreeGunAsksForTheStoresVideo) {
