@@ -188,8 +188,6 @@ void UIWeaponStore::OnEnter() {
     ShowInPlace();
     Owner().SetLocalScale(YZero);
     SetBgEffect(&Owner(), 1, 0, false);
-    Owner().SetLocalPosition(kZero);
-    save = &SaveData::Instance();
 }
 
 void UIWeaponStore::OnExit() {

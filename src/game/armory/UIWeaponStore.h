@@ -78,7 +78,6 @@ private:
     Ref<Object> btnPanle;
     std::vector<GunData> gunDatas;
     std::vector<Ref<WeaponStorItem>> weaponStorItems;
-    SaveData* save = nullptr;
 };
 
 }  // namespace qm
