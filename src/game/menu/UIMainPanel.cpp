@@ -181,13 +181,8 @@ void UIMainPanel::OnDestroy() {
                                 CallBack<>::Of<&UIMainPanel::ShowFreeWeapon>(*this));
 }
 
-// A control whose panel is not in the game yet stays disabled rather than doing nothing when pressed.
 void UIMainPanel::BindPush(const Ref<Object>& button, UIPanelType type, const std::function<void()>& before) {
     if (!button) return;
-    if (!PanelExists(type)) {
-        if (const Ref<Control> control = button->Get<Control>()) control->interactable = false;
-        return;
-    }
     UIEventListener::GET(*button).OnClick.Add(this, [type, before](Object&) {
         Click();
         if (before) before();
@@ -197,10 +192,6 @@ void UIMainPanel::BindPush(const Ref<Object>& button, UIPanelType type, const st
 
 void UIMainPanel::BindTab(const Ref<Object>& button, UIPanelType type, bool light) {
     if (!button) return;
-    if (!PanelExists(type)) {
-        if (const Ref<Control> control = button->Get<Control>()) control->interactable = false;
-        return;
-    }
     UIEventListener::GET(*button).OnClick.Add(this, [this, button, type, light](Object&) {
         const Ref<UIMainPanel> self = this;
         Hub().InterstitialCallBack = [self, button, type, light] {

@@ -121,7 +121,7 @@ TEST_F(MainMenu, ComesBackOnTheHomeTabWithThePlayersFiguresAndOnlyTheControlsTha
     EXPECT_EQ(PipColor(3), ParseColor("#2a3a55"));
     EXPECT_EQ(TextAt("UICanvas/StackPanel/UIMainContentPanel/Right/StageCard/Stage"), "STAGE 1-1");
     EXPECT_TRUE(At("UICanvas/UIMainPanel/Tabs/Row/btn_Skill").Get<Control>()->interactable);
-    EXPECT_FALSE(At("UICanvas/UIMainPanel/Tabs/Row/btn_Shop").Get<Control>()->interactable);
+    EXPECT_TRUE(At("UICanvas/UIMainPanel/Tabs/Row/btn_Shop").Get<Control>()->interactable);
     EXPECT_TRUE(At("UICanvas/StackPanel/UIMainContentPanel/Right/Lobbies/btn_Match/btn_Start").IsActive());
     EXPECT_TRUE(At("UICanvas/StackPanel/UIMainContentPanel/Right/Lobbies/btn_GoldTask").IsActive());
     EXPECT_TRUE(At("UICanvas/StackPanel/UIMainContentPanel/Right/btn_Battle").IsActive());
