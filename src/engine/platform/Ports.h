@@ -49,11 +49,10 @@ private:
 /// Who this install is.
 class Device {
 public:
-    /// The same for every run of one install.
     using IdAnswer = std::function<void(const std::string& id, bool isTrackingLimited, const std::string& error)>;
 
     virtual ~Device() = default;
-    /// Made once per install.
+    /// Made once per install, and the same for every run of it.
     virtual std::string UniqueId() = 0;
     virtual std::string AppVersion() = 0;
     /// The answer comes at the start of a later frame, never within this call.

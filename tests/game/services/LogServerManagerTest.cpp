@@ -145,6 +145,20 @@ TEST_F(AnEventServer, TheCountryIsLookedUpOnceAndAnAnswerThatIsNoCountryStoresNo
     }
 }
 
+// The server answers only after a hundred frames, which it could never see if one of them waited for it.
+TEST_F(AnEventServer, FramesGoOnWhileTheServerIsSlow) {
+    server->Answer("/event/country/", {.text = R"({"country":"KR"})", .held = true});
+    LogServerManager& client = Client();
+    client.synchronousIp();
+    AwaitRequests(*server, 1);
+    Step(100);
+    EXPECT_TRUE(client.isRequest);
+    server->Release();
+    EXPECT_TRUE(StepUntil([&] { return !client.isRequest; }));
+    EXPECT_FALSE(server->WasReleasedLate());
+    EXPECT_EQ(SaveData::Instance().nowCountry, "KR");
+}
+
 TEST_F(AnEventServer, ALookupThatFailsIsMadeAgainEveryTenSeconds) {
     server->Answer("/event/country/", {.status = 503});
     LogServerManager& client = Client();

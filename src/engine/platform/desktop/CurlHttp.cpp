@@ -107,13 +107,12 @@ public:
         static std::once_flag once;
         std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
         multi = curl_multi_init();
-        worker = std::thread([this] { Work(); });
     }
 
     ~CurlHttp() override {
         stopping = true;
         curl_multi_wakeup(multi);
-        worker.join();
+        if (worker.joinable()) worker.join();
         for (const auto& transfer : running) curl_multi_remove_handle(multi, transfer->easy);
         running.clear();
         curl_multi_cleanup(multi);
@@ -124,6 +123,8 @@ public:
         transfer->exchange = std::make_shared<HttpExchange>();
         std::shared_ptr<const HttpExchange> exchange = transfer->exchange;
         transfer->request = std::move(request);
+        // Most runs send nothing, so the worker starts with the first request.
+        if (!worker.joinable()) worker = std::thread([this] { Work(); });
         {
             const std::scoped_lock lock(guard);
             incoming.push_back(std::move(transfer));
