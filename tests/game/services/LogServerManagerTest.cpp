@@ -119,6 +119,7 @@ TEST_F(AnEventServer, AnEventReportCarriesItsRecordInOrderAndClearsTheOneShotVal
 TEST_F(AnEventServer, AStageReportTimesTheBattleAndANeverStartedOneTakesNoTime) {
     LogServerManager& client = Client();
     client.LogMissionPassEvent("12", 1);
+    AwaitRequests(*server, 1);  // two on their way at once may come in either order
     MediumManager::Instance().LastEnterTime = DateTime::Now().Plus(-42.7);
     client.LogMissionPassEvent("13", 0);
     const auto requests = AwaitRequests(*server, 2);
