@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     program.add_flag("--fullscreen", fullscreen, "Fill the screen (F11 or Alt+Enter changes it later)");
     program.add_option("--data-dir", options.dataFolder, "Folder of the save and config.yaml")->type_name("DIR");
     program.add_flag("--debug", options.isDebug, "Keep the log on and let the debug keys through");
+    program.add_option("--deep-link", options.deepLink, "The link that opened the game; it is reported, not opened")
+        ->type_name("LINK");
     program.footer(
         "The data folder is $XDG_DATA_HOME/quellmarch or ~/.local/share/quellmarch unless given.\n"
         "QUELLMARCH_<NAME> in the environment overrides a setting in its config.yaml.");

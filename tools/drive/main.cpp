@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
         ->allow_extra_args(false);
     program.add_option("--scene", launch.scene, "Start in this scene")->type_name("NAME");
     program.add_flag("--debug", launch.isDebug, "Keep the log on and let the debug keys through");
+    program.add_option("--deep-link", launch.deepLink, "As for the game")->type_name("LINK");
     program.footer(drive::Command::Help());
     CLI11_PARSE(program, argc, argv);
 

@@ -38,6 +38,11 @@ void Codec<int>::Read(const Data& data, int& value, const ReadContext&) {
 }
 Data Codec<int>::Write(const int& value) { return Data(Data::Kind::Literal, std::to_string(value)); }
 
+void Codec<int64_t>::Read(const Data& data, int64_t& value, const ReadContext&) {
+    value = ReadNumber<int64_t>(data, "a whole number");
+}
+Data Codec<int64_t>::Write(const int64_t& value) { return Data(Data::Kind::Literal, std::to_string(value)); }
+
 void Codec<float>::Read(const Data& data, float& value, const ReadContext&) {
     value = ReadNumber<float>(data, "a number");
 }

@@ -64,6 +64,8 @@ Data Data::From(const T& value) {
 
 QM_DECLARE_CODEC(bool);
 QM_DECLARE_CODEC(int);
+// Times in seconds since 1970 and the like.
+QM_DECLARE_CODEC(int64_t);
 QM_DECLARE_CODEC(float);
 QM_DECLARE_CODEC(std::string);
 QM_DECLARE_CODEC(Data);

@@ -9,6 +9,17 @@ Ports::Ports()
       analytics(desktop::MakeAnalytics()),
       social(desktop::MakeSocial()),
       network(desktop::MakeNetwork()),
-      vibrator(desktop::MakeVibrator()) {}
+      vibrator(desktop::MakeVibrator()),
+      http(desktop::MakeHttp()),
+      device(desktop::MakeDevice()),
+      browser(desktop::MakeBrowser()),
+      deepLinks(desktop::MakeDeepLinks("")) {}
+
+void Ports::Run(Phase phase) {
+    if (phase != Phase::Input) return;
+    if (http) http->Deliver();
+    if (device) device->Deliver();
+    if (deepLinks) deepLinks->Deliver();
+}
 
 }  // namespace qm

@@ -8,6 +8,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/desktop/DesktopPorts.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Fonts.h"
 
@@ -53,7 +54,9 @@ std::string DefaultDataFolder() {
 }
 
 Runtime::Runtime(const LaunchOptions& options)
-    : firstScene(options.scene), settings(Settings::Load(options.dataFolder)), world(Prepare(options)) {}
+    : firstScene(options.scene), settings(Settings::Load(options.dataFolder)), world(Prepare(options)) {
+    if (!options.deepLink.empty()) Ports::Current().deepLinks = desktop::MakeDeepLinks(options.deepLink);
+}
 
 void Runtime::Start() {
     firstScene.empty() ? Scene::Load(0) : Scene::Load(firstScene);

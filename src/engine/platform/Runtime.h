@@ -17,6 +17,8 @@ struct LaunchOptions {
     std::vector<std::string> contentFolders;
     /// In place of the scene with build index 0.
     std::string scene;
+    /// The link that opened the game, which it reports and never opens.
+    std::string deepLink;
 };
 
 /// Hands the memory that the allocator keeps for reuse back to the system. It takes a few milliseconds, so it suits a

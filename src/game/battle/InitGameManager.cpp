@@ -365,7 +365,11 @@ Routine InitGameManager::ReviveRoutine() {
     if (cloneDeathObj) cloneDeathObj->Destroy();
 }
 
+// The battle ends here without a result: neither end may come after it.
 void InitGameManager::StopPing() {
+    IsGameFinished = true;
+    StopRoutines();
+    UIManager::Instance().CancelDelayedPushes();  // a result on its way would settle the battle
     FreezePlayer();
     EventCenter::Broadcast(EventTypeEnum::StopAllFighting);
 }

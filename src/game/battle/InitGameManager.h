@@ -34,7 +34,7 @@ public:
     void Defeat();
     /// At the player's death in the modes that respawn.
     void Revive();
-    /// The connection was lost: the player and the enemies freeze.
+    /// The connection was lost: the player and the enemies freeze, and the battle is never settled.
     void StopPing();
     void HeadShot(const std::string& killerName, const std::string& deadName);
     void NormalShot(const std::string& killerName, const std::string& deadName);

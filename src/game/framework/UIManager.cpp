@@ -150,11 +150,15 @@ void UIManager::LoadScene(const std::string& name, float seconds) {
     After(seconds, [this, name] { LoadScene(name); });
 }
 
+void UIManager::CancelDelayedPushes() {
+    for (const RoutineHandle& push : std::exchange(pendingPushes, {})) push.Stop();
+}
+
 void UIManager::LeaveScene() {
     panelStack.clear();
     panelDict.clear();
     tipsList.clear();
-    for (const RoutineHandle& push : std::exchange(pendingPushes, {})) push.Stop();
+    CancelDelayedPushes();
     AudioManager::Instance().StopBgm();
     GameManager::Instance().IsStart = false;
     Scene::Load("LoadingScene");

@@ -18,6 +18,8 @@ public:
     void PushPanel(UIPanelType type);
     /// After so many seconds of scaled time.
     void PushPanel(UIPanelType type, float seconds);
+    /// The delayed pushes that are still waiting never happen.
+    void CancelDelayedPushes();
     /// Only if the top panel bears this name.
     void PopPanel(std::string_view name);
     /// Outside the stack, in front of what is there, and below `parent` if one is given.

@@ -70,6 +70,13 @@ TEST(Fields, NumbersThatJsonLacksStillMakeAReadableFile) {
     EXPECT_EQ(Data::FromJson(json, "save").As<Item>().weight, kInfinity);
 }
 
+TEST(Fields, LongWholeNumbersGoBeyondAnIntAndStayWhole) {
+    const int64_t milliseconds = 1'736'164'800'123;
+    EXPECT_EQ(Data::From(milliseconds).ToJson(), "1736164800123");
+    EXPECT_EQ(Data::FromJson("-1736164800123", "save").As<int64_t>(), -milliseconds);
+    EXPECT_THAT(ErrorOf([] { (void)Data::FromJson("1.5", "save").As<int64_t>(); }), HasSubstr("not a whole number"));
+}
+
 TEST(Curve, GradientsBlendBetweenKeysAndHoldBeyondThem) {
     const auto gradient = Data::FromYaml("keys: [[0, '#f00'], [2, Black/0]]", "fade").As<Gradient>();
     EXPECT_EQ(gradient.Evaluate(-1), (Color{1, 0, 0, 1}));

@@ -110,6 +110,21 @@ TEST_F(Battle, TheEndOfARankOrDeathMatchStopsTheBotsAndOtherEndsDoNot) {
     }
 }
 
+TEST_F(Battle, ABattleStoppedForALostConnectionIsNeverSettled) {
+    Controller().Victory();  // its result panel is still to come
+    Controller().StopPing();
+    Controller().Defeat();
+    Pass(1.5f);
+    EXPECT_EQ(EndProbe::entered, 0);
+
+    LoadIn(GameEnum::ZOMBIE_MODE);
+    Controller().StopPing();
+    Controller().Victory();
+    Controller().Defeat();
+    Pass(1.5f);
+    EXPECT_EQ(EndProbe::entered, 0);
+}
+
 TEST_F(Battle, ADefeatStandsAgainstALaterVictory) {
     Controller().Defeat();
     Controller().Victory();
