@@ -46,6 +46,7 @@ void Mesh::Bind() {
     gl::Feed(Attribute::Normal, sizeof(Surface), offsetof(Surface, normal));
     gl::Feed(Attribute::Uv, sizeof(Surface), offsetof(Surface, uv));
     gl::Feed(Attribute::Color, sizeof(Surface), offsetof(Surface, color));
+    if (!keepsSurfaces) surfaces = {};
     if (influences.empty()) return;
     Upload(buffers[3], GL_ARRAY_BUFFER, influences);
     gl::Feed(Attribute::Bones, sizeof(Influence), offsetof(Influence, bones));

@@ -49,6 +49,8 @@ public:
     std::vector<Mat4> inverseBindPoses;
     /// For each bone, around the vertices that follow it, in the bone's space.
     std::vector<Bounds> boneBounds;
+    /// Whether `surfaces` stay in memory once the card has them; false where nothing reads them after.
+    bool keepsSurfaces = true;
 
 private:
     void MeasureSkin();

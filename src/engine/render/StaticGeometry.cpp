@@ -73,6 +73,9 @@ void CutIntoPieces(StaticGeometry::Batch& batch) {
         batch.pieces.push_back(piece);
     }
     mesh.Finish();
+    // The contact shadow reads the positions again, but only the card the rest.
+    mesh.keepsSurfaces = false;
+    mesh.positions.shrink_to_fit();
 }
 
 bool FacesAway(const StaticGeometry::Piece& piece, const View& view) {

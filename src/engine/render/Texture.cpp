@@ -68,6 +68,8 @@ std::set<TexturePage*>& Pages() {
     return pages;
 }
 
+uint64_t pageDraws = 0;
+
 std::shared_ptr<TexturePage> LoadPage(const ResourceFile& file) { return std::make_shared<TexturePage>(file.file); }
 
 const ResourceFormat kPictures = ResourceFormat::Of<Texture>(".png", LoadPng);
@@ -175,8 +177,17 @@ void TexturePage::LetGoOfUndrawn() {
     }
 }
 
+uint64_t TexturePage::DrawsSoFar() { return pageDraws; }
+
+void TexturePage::LetGoOfUndrawnSince(uint64_t draws) {
+    for (TexturePage* page : Pages()) {
+        if (page->drawnAt <= draws) page->LetGoOfCard();
+    }
+}
+
 void TexturePage::Bind() {
     drawnInFrame = Time::Frame();
+    drawnAt = ++pageDraws;
     Texture::Bind();
 }
 

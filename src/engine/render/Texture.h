@@ -82,11 +82,17 @@ public:
     /// Empties the card's copy of every page that was not drawn in this frame, to be read again when next drawn. For
     /// a change of scene: the atlases stay loaded, but few of the pages that one scene showed are shown by the next.
     static void LetGoOfUndrawn();
+    /// Counts the pages' draws, for `LetGoOfUndrawnSince`.
+    static uint64_t DrawsSoFar();
+    /// As `LetGoOfUndrawn`, for the pages not drawn since `DrawsSoFar` gave `draws`: for a scene just placed, whose
+    /// pictures went to the card in the frame in which the scene before drew its own.
+    static void LetGoOfUndrawnSince(uint64_t draws);
 
     void Bind() override;
 
 private:
     int drawnInFrame = -1;
+    uint64_t drawnAt = 0;
 };
 
 /// A camera's target. Content writes it in place, as `{size: [512, 256]}`. `Pixels()` is empty: use `Read`.

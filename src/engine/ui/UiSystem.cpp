@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ScenePlaced.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Walk.h"
@@ -65,7 +66,10 @@ void UiSystem::Preload() {
     if (!renderer.IsStarted()) return;
     for (const Ref<Canvas>& canvas : Roots(CanvasSpace::Screen)) canvas->Fit();
     Arrange();
+    const uint64_t drawsBefore = TexturePage::DrawsSoFar();
     for (const CanvasSpace space : {CanvasSpace::Screen, CanvasSpace::World}) renderer.Upload(Paint(Roots(space)));
+    // Those of the scene before that this one does not show.
+    TexturePage::LetGoOfUndrawnSince(drawsBefore);
 }
 
 void UiSystem::Submit(Renderer& renderer) const {

@@ -24,7 +24,7 @@ private:
     void Submit(Renderer& renderer) const;
     void Arrange();
     /// Once a scene is placed: lays it out and paints it, so that its glyphs are made and its pictures on the card
-    /// before its first frame.
+    /// before its first frame, and empties the card of the atlas pages that it does not show.
     void Preload();
 
     std::vector<Ref<Canvas>> canvases;

@@ -150,6 +150,9 @@ TEST_F(CameraTest, TheSeenSidesOfASquareOfTheMapAreDrawnAtOnceAndItsFarSideNot) 
     Step();
     EXPECT_EQ(renderer.Stats().triangles - empty.triangles, 4);
     EXPECT_EQ(renderer.Stats().drawCalls - empty.drawCalls, 1);
+    const Mesh& merged = map.Get<StaticGeometry>()->Batches().front().mesh;
+    EXPECT_TRUE(merged.surfaces.empty()) << "only the card reads them";
+    EXPECT_EQ(merged.positions.size(), 12u) << "the contact shadow reads them";
 }
 
 TEST_F(CameraTest, FogHidesWhatIsFarAndACamerasOwnEnvironmentServesItAlone) {

@@ -90,6 +90,26 @@ TEST_F(OverlayTest, PagesNotDrawnInThisFrameGiveUpTheCardsCopy) {
     EXPECT_TRUE(Shows(ScreenAt(8, 56), kGreen)) << "read again from the file";
 }
 
+TEST_F(OverlayTest, PagesNotDrawnSinceACountGiveUpTheCardsCopyEvenInTheSameFrame) {
+    files.Write("Before.png", Bitmap({2, 2}, Pixel::From(kBlue)).ToPng());
+    files.Write("After.png", Bitmap({2, 2}, Pixel::From(kBlue)).ToPng());
+    const Asset<Texture> before = Resources::Require<TexturePage>("Before");
+    const Asset<Texture> after = Resources::Require<TexturePage>("After");
+    // As the last frame of one scene draws and the next is placed, both in one frame.
+    before->Bind();
+    const uint64_t count = TexturePage::DrawsSoFar();
+    after->Bind();
+
+    files.Write("Before.png", Bitmap({2, 2}, Pixel::From(kGreen)).ToPng());
+    files.Write("After.png", Bitmap({2, 2}, Pixel::From(kGreen)).ToPng());
+    TexturePage::LetGoOfUndrawnSince(count);
+    Step();
+    Cover(renderer, after);
+    EXPECT_TRUE(Shows(ScreenAt(8, 56), kBlue)) << "drawn since, it kept its copy";
+    Cover(renderer, before);
+    EXPECT_TRUE(Shows(ScreenAt(8, 56), kGreen)) << "drawn only before, it is read again from the file";
+}
+
 TEST_F(OverlayTest, MasksAndNestedClipsLimitWhatIsDrawn) {
     DrawList list;
     Bitmap lowerHalf({1, 2});

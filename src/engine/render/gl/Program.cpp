@@ -28,6 +28,15 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& source)
     return log.data();
 }
 
+/// A stage deleted while attached lives on, with its source and compiled code, until it is detached: the linked
+/// program no longer needs it.
+void DetachStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    GLsizei count = 0;
+    glGetAttachedShaders(program, stages.size(), &count, stages.data());
+    for (GLsizei i = 0; i < count; ++i) glDetachShader(program, stages[static_cast<size_t>(i)]);
+}
+
 }  // namespace
 
 std::string LoadSource(std::string_view name) {
@@ -39,6 +48,7 @@ Program::Program(std::string_view name, const std::string& source) {
     std::string complaints = AttachStage(id, GL_VERTEX_SHADER, source);
     complaints += AttachStage(id, GL_FRAGMENT_SHADER, source);
     glLinkProgram(id);
+    DetachStages(id);
     GLint linked = 0;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     if (linked) return;

@@ -14,6 +14,10 @@ State StateOf(const Material& material, bool isReversed) {
             .decal = shader.decal};
 }
 
+// Each variant holds about a megabyte of the driver's. Looking round the start of each map's match, no skinned surface
+// was reached by more than one light, so its variants for more are left to be compiled where they are first drawn.
+constexpr int kMostWarmedSkinnedLights = 1;
+
 /// Those that reach come first.
 int CountOf(const Lighting::Points& points) {
     int count = 0;
@@ -150,7 +154,7 @@ void SurfacePass::WarmVariants(const Material& material, const Shot& shot) {
         if (shader.twoSided) {
             dynamic.Upload(speck);
             draw(0, pointLights);
-        } else {
+        } else if (pointLights <= kMostWarmedSkinnedLights) {
             skinned.Bind();
             draw(2, pointLights);
         }
