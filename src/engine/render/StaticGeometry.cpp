@@ -47,6 +47,26 @@ glm::ivec3 FacingOf(Vec3 normal) {
     return glm::ivec3(glm::step(kAligned, normal) - glm::step(kAligned, -normal));
 }
 
+/// Numbers the vertices in the order of their first use, so that the vertices of a run of triangles lie together.
+void PutVerticesInOrder(Mesh& mesh) {
+    constexpr uint32_t kUnplaced = ~0u;
+    std::vector<uint32_t> places(mesh.positions.size(), kUnplaced);
+    std::vector<Vec3> positions;
+    std::vector<Mesh::Surface> surfaces;
+    positions.reserve(mesh.positions.size());
+    surfaces.reserve(mesh.surfaces.size());
+    for (uint32_t& index : mesh.indices) {
+        if (places[index] == kUnplaced) {
+            places[index] = static_cast<uint32_t>(positions.size());
+            positions.push_back(mesh.positions[index]);
+            surfaces.push_back(mesh.surfaces[index]);
+        }
+        index = places[index];
+    }
+    mesh.positions = std::move(positions);
+    mesh.surfaces = std::move(surfaces);
+}
+
 /// Sorts the triangles into pieces. Most of a map faces along an axis, so a view can skip the far sides of things a
 /// piece at a time, before their vertices cost anything.
 void CutIntoPieces(StaticGeometry::Batch& batch) {
@@ -72,6 +92,7 @@ void CutIntoPieces(StaticGeometry::Batch& batch) {
         mesh.indices.insert(mesh.indices.end(), group.begin(), group.end());
         batch.pieces.push_back(piece);
     }
+    PutVerticesInOrder(mesh);
     mesh.Finish();
     // The contact shadow reads the positions again, but only the card the rest.
     mesh.keepsSurfaces = false;

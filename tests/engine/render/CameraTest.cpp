@@ -155,6 +155,29 @@ TEST_F(CameraTest, TheSeenSidesOfASquareOfTheMapAreDrawnAtOnceAndItsFarSideNot) 
     EXPECT_EQ(merged.positions.size(), 12u) << "the contact shadow reads them";
 }
 
+TEST_F(CameraTest, AMergedMapKeepsTheColoursOfItsVerticesWhereverItsPiecesGo) {
+    Make("{Camera: {clear: Color}}");
+    Object& map = Make("StaticGeometry: {}");
+    // The turned square lies in a square of the map before the upright one's, so its vertices move ahead of those
+    // merged first.
+    struct Square {
+        float x;
+        Color color;
+        float turn;
+    };
+    for (const Square& square : {Square{2, kGreen, 0}, Square{-2, kRed, 20}}) {
+        Object& object = Show(square.x, "Default", kWhite);
+        object.SetRotation(Euler(0, square.turn, 0));
+        for (Mesh::Surface& surface : object.Get<MeshRenderer>()->mesh->surfaces) {
+            surface.color = Pixel::From(square.color);
+        }
+        object.SetParent(map);
+    }
+    Step();
+    EXPECT_TRUE(Shows(ScreenAt(16, 32), kRed, 0.1f));
+    EXPECT_TRUE(Shows(ScreenAt(48, 32), kGreen, 0.1f));
+}
+
 TEST_F(CameraTest, FogHidesWhatIsFarAndACamerasOwnEnvironmentServesItAlone) {
     Make("{Environment: {horizon: '#0000ff', fogStart: 2, fogEnd: 20}}");
     Object& near = Show(-2, "Default", kRed);
