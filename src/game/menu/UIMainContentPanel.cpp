@@ -172,14 +172,9 @@ void UIMainContentPanel::Listen(bool on) {
     change(EventTypeEnum::ShowStartBtnMask, CallBack<>::Of<&C::ShowStartBtnMask>(*this));
 }
 
-// Controls whose panel is not in the game yet, or whose press would do nothing, are hidden.
 void UIMainContentPanel::BindButtons() {
-    const auto bind = [this](const Ref<Object>& button, std::optional<UIPanelType> needs, std::function<void()> act) {
+    const auto bind = [this](const Ref<Object>& button, std::function<void()> act) {
         if (!button) return;
-        if (needs && !PanelExists(*needs)) {
-            button->SetActive(false);
-            return;
-        }
         UIEventListener::GET(*button).OnClick.Add(this, [act = std::move(act)](Object&) { act(); });
     };
     const auto push = [](UIPanelType type) {
@@ -190,20 +185,20 @@ void UIMainContentPanel::BindButtons() {
     };
     Show(btn_Task, false);
     Show(btn_Rank, false);  // it repeats the battle pass
-    bind(btn_Start, UIPanelType::UIMatchPanel, [this] { GameStart(); });
-    bind(btn_Battle, std::nullopt, [] { UIStagePanel::StartBtnClick(); });
-    bind(btn_Training, std::nullopt, [this] { TrainingBtnClick(); });
-    bind(btn_Boss, UIPanelType::UIChickenPanel, [this] { BossBtnClick(); });
-    bind(btn_Shine, UIPanelType::UIWeaponStore, [] {
+    bind(btn_Start, [this] { GameStart(); });
+    bind(btn_Battle, [] { UIStagePanel::StartBtnClick(); });
+    bind(btn_Training, [this] { TrainingBtnClick(); });
+    bind(btn_Boss, [this] { BossBtnClick(); });
+    bind(btn_Shine, [] {
         EventCenter::Broadcast(EventTypeEnum::OpenOtherPanel, UIPanelType::UIWeaponStore);
         Click();
     });
-    bind(btn_Charge, UIPanelType::UIFirstChargePanel, push(UIPanelType::UIFirstChargePanel));
-    bind(btn_SignIn, UIPanelType::UISignInPanel, push(UIPanelType::UISignInPanel));
-    bind(btn_Rotate, UIPanelType::UIRotatePanel, push(UIPanelType::UIRotatePanel));
-    bind(btn_Permit, UIPanelType::UILevelPermitPanel, push(UIPanelType::UILevelPermitPanel));
-    bind(btn_Stage, UIPanelType::UIStagePanel, [this] { OpenLobby(UIPanelType::UIStagePanel, GameEnum::SINGLE_MODE); });
-    bind(btn_Match, UIPanelType::UIMatchPanel, [this] {
+    bind(btn_Charge, push(UIPanelType::UIFirstChargePanel));
+    bind(btn_SignIn, push(UIPanelType::UISignInPanel));
+    bind(btn_Rotate, push(UIPanelType::UIRotatePanel));
+    bind(btn_Permit, push(UIPanelType::UILevelPermitPanel));
+    bind(btn_Stage, [this] { OpenLobby(UIPanelType::UIStagePanel, GameEnum::SINGLE_MODE); });
+    bind(btn_Match, [this] {
         if (save->PlayerData.value().PlayerLevel <= 0) {
             AudioManager::Instance().PlaySound(AudioType::wrong);
             EventCenter::Broadcast(EventTypeEnum::ShowTips, "LEVEL 5 To UNLOCK");
@@ -212,17 +207,17 @@ void UIMainContentPanel::BindButtons() {
         Click();
         OpenLobby(UIPanelType::UIMatchPanel, GameEnum::MULTIPLAY_MODE);
     });
-    bind(btn_GoldTask, UIPanelType::UIMissionPanel, [this] {
+    bind(btn_GoldTask, [this] {
         OpenLobby(UIPanelType::UIMissionPanel, GameEnum::ZOMBIE_MODE);
         Click();
     });
     for (int slot = 0; slot < 2; ++slot) {
-        bind(weaponButtons[slot], std::nullopt, [this, slot] {
+        bind(weaponButtons[slot], [this, slot] {
             Click();
             SetSelectWeaponPanelActive(true, slot);
         });
     }
-    bind(btn_CloseSelectWeaponPanel, std::nullopt, [this] {
+    bind(btn_CloseSelectWeaponPanel, [this] {
         Click();
         SetSelectWeaponPanelActive(false, 0);
     });

@@ -54,10 +54,6 @@ bool PromptsClear(bool rateToo) {
 
 }  // namespace
 
-bool PanelExists(UIPanelType type) {
-    return Resources::Exists<Template>(Format("Prefabs/UI/Panel/{}", EnumName(type)));
-}
-
 void UIMainPanel::Describe(Fields<UIMainPanel>& fields) {
     fields.Add("EffectCanvasTransform", &UIMainPanel::EffectCanvasTransform);
     fields.Require("image_Money", &UIMainPanel::image_Money);
@@ -207,8 +203,6 @@ void UIMainPanel::BindTab(const Ref<Object>& button, UIPanelType type, bool ligh
 
 void UIMainPanel::OpenFirstPanel() {
     menu::FirstPanel first = menu::ChooseFirstPanel(State());
-    // A mode whose lobby is not in the game yet comes back to the home tab.
-    if (!PanelExists(first.type)) first = {};
     if (first.tab != menu::FirstPanel::Tab::Home && btn_Stage) Unselect(*btn_Stage);
     OpenPanel(first.type);
     if (first.tab == menu::FirstPanel::Tab::Tournament) SetBtnClick(btn_Match);
@@ -217,7 +211,7 @@ void UIMainPanel::OpenFirstPanel() {
 
 void UIMainPanel::CheckStageOpen() {
     MediumManager& hub = Hub();
-    if (!hub.IsStageFinishedOpCard || !PanelExists(UIPanelType::UIGetRewardPanel)) return;
+    if (!hub.IsStageFinishedOpCard) return;
     hub.isJustOpenCard = false;
     hub.isRewardShowOpen = true;
     Push(UIPanelType::UIGetRewardPanel);
@@ -228,7 +222,7 @@ void UIMainPanel::LuckyWheelRule() {
     MediumManager& hub = Hub();
     if (save->GamePlayTotal == 0) {
         hub.IsShowRotatePanel = true;
-    } else if (!hub.IsShowRotatePanel && PanelExists(UIPanelType::UIRotatePanel)) {
+    } else if (!hub.IsShowRotatePanel) {
         hub.IsShowRotatePanel = true;
         Push(UIPanelType::UIRotatePanel);
     }
@@ -239,7 +233,7 @@ void UIMainPanel::OpenPanel(UIPanelType type) {
     UIManager& stack = UIManager::Instance();
     const std::string top = stack.GetTopPanel();
     if (!top.empty() && top.find(EnumName(NowPanelType)) != std::string::npos) stack.PopPanel(top);
-    if (PanelExists(type)) stack.PushPanel(type);
+    stack.PushPanel(type);
     NowPanelType = type;
 }
 
@@ -336,7 +330,6 @@ void UIMainPanel::ShowRate() {
 Routine UIMainPanel::ShowRatePanel() {
     co_await Seconds(kPromptDelay);
     co_await Until([] { return PromptsClear(false); });
-    if (!PanelExists(UIPanelType::UIRatePanel)) co_return;
     Hub().isShowRatePanel = true;
     Push(UIPanelType::UIRatePanel);
 }
@@ -354,12 +347,10 @@ Routine UIMainPanel::ShowFreeWeaponPanel() {
     co_await Seconds(kFreeGunSecondDelay);
     co_await Until([] { return !Hub().isShowRatePanel && !Hub().isShowRankPanel; });
     if (save->GamePlayTotal == 1 && save->ShowSuperRotateCount == 0) {
-        if (!PanelExists(UIPanelType::UIRotateMiniPanel)) co_return;
         Push(UIPanelType::UIRotateMiniPanel);
         save->ShowSuperRotateCount += 1;
         co_return;
     }
-    if (!PanelExists(UIPanelType::UIWeaponRewardPanel)) co_return;
     const std::vector<GunData> candidates =
         menu::FreeGunCandidates(Hub().GetGunDatas(), save->SaveGunDataDic.value_or(OrderedMap<int, SaveGunData>{}));
     const std::optional<GunData> gun =
@@ -392,7 +383,7 @@ void UIMainPanel::LightPip(int pip) {
 Routine UIMainPanel::CheckStarAdd() {
     MediumManager& hub = Hub();
     co_await Until([&hub] { return !hub.isRewardShowOpen; });
-    if (save->UnRecievedLevelGiftCount != 0 && PanelExists(UIPanelType::UILevelRewardPanel)) {
+    if (save->UnRecievedLevelGiftCount != 0) {
         hub.isRewardShowOpen = true;
         hub.AddedLevelCount = save->UnRecievedLevelGiftCount;
         AudioManager::Instance().PlaySound(AudioType::newWeapon);
@@ -457,11 +448,6 @@ void UIMainPanel::LevelGained() {
 
 void UIMainPanel::OpenNewWeaponCard() {
     MediumManager& hub = Hub();
-    // Owed until the gift panel is there to give it.
-    if (!PanelExists(UIPanelType::UILevelRewardPanel)) {
-        save->UnRecievedLevelGiftCount += 1;
-        return;
-    }
     hub.AddedLevelCount = 1;
     AudioManager::Instance().PlaySound(AudioType::newWeapon);
     hub.isOpenLevelRewardPanel = true;

@@ -119,7 +119,4 @@ private:
     bool listening = false;
 };
 
-/// Whether a panel of this type can be pushed: its template ships.
-bool PanelExists(UIPanelType type);
-
 }  // namespace qm

@@ -16,10 +16,16 @@ const Setting<std::string> kStoreAddress("store_address", "",
 
 }  // namespace
 
+std::string StorePageAddress() {
+    const std::string address = kStoreAddress.Get();
+    if (address.empty()) return address;
+    return address + (address.find('?') == std::string::npos ? "?" : "&") + "id=" + std::string(kAppId);
+}
+
 std::string StoreAddress() { return kStoreAddress.Get(); }
 
 void OpenStorePage() {
-    const std::string address = StoreAddress();
+    const std::string address = StorePageAddress();
     if (!address.empty()) Ports::Current().browser->Open(address);
 }
 

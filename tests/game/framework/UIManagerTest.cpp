@@ -88,8 +88,8 @@ TEST_F(PanelStack, ADelayedPushWaitsAndAPanelThatDiedIsMadeAnew) {
 TEST_F(PanelStack, AMissingTemplateIsLoggedAndRefused) {
     std::vector<std::string> lines;
     const Log::Listener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
-    EXPECT_THAT(ErrorOf([] { Stack().PushPanel(UIPanelType::UIRatePanel); }), HasSubstr("UIRatePanel"));
-    EXPECT_THAT(lines, ::testing::Contains("Assets file path not be found in Resources: Prefabs/UI/Panel/UIRatePanel"));
+    EXPECT_THAT(ErrorOf([] { Stack().PushPanel(UIPanelType::UIMainPanel); }), HasSubstr("UIMainPanel"));
+    EXPECT_THAT(lines, ::testing::Contains("Assets file path not be found in Resources: Prefabs/UI/Panel/UIMainPanel"));
     EXPECT_EQ(Stack().GetTopPanel(), "");
 }
 

@@ -21,10 +21,15 @@ TEST_F(StorePage, OnlyASetAddressIsOpenedAndItIsHandedOverWhole) {
     OpenStorePage();
     EXPECT_THAT(seen.opened, IsEmpty());
 
-    const std::string address = "https://store.example/app?id=quellmarch&ref=\"a b\";$(reboot)";
-    const Settings settings({{"store_address", address}});
+    const std::string address = "https://store.example/app?ref=\"a b\";$(reboot)";
+    {
+        const Settings settings({{"store_address", address}});
+        OpenStorePage();
+    }
+    const Settings settings({{"store_address", "https://store.example/details"}});
     OpenStorePage();
-    EXPECT_THAT(seen.opened, ElementsAre(address));
+    EXPECT_THAT(seen.opened, ElementsAre(address + "&id=org.quellmarch.game",
+                                         "https://store.example/details?id=org.quellmarch.game"));
 }
 
 }  // namespace
