@@ -54,6 +54,13 @@ TEST_F(DriveTest, ClicksTypesAndListsWhatIsVisible) {
                             "text Canvas/Left side/Switch/Lamp: lit\\nup", ::testing::EndsWith(": Zoë 你好"), ""));
 }
 
+TEST_F(DriveTest, AnUnknownFirstSceneListsTheScenesThatThereAre) {
+    const ShellResult result = Play("wait 1", "--scene Dek --no-video");
+    EXPECT_NE(result.exitCode, 0);
+    EXPECT_THAT(result.output, HasSubstr("there is no scene Dek; the scenes are: "));
+    EXPECT_THAT(result.output, HasSubstr("Desk"));
+}
+
 TEST_F(DriveTest, AFailureEndsTheScriptAndNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"dance", "there is no such command"},
