@@ -152,5 +152,37 @@ TEST_F(DriveTest, NotedNumbersAreSummedAgainstTheSave) {
                                          "4321 at 'PlayerData.PlayerMoney', not 4571 (money 4321 + won 250)"));
 }
 
+TEST_F(DriveTest, ReadsAndComparesTheNumbersThatObjectsHold) {
+    folder.Write("Scenes/Drop.yaml", R"(
+        children:
+          Floor: {position: [0, -0.5, 0], BoxCollider: {size: [10, 1, 10]}}
+          Box: {position: [0, 3, 0], rotation: [0, 30, 0], BoxCollider: {}, RigidBody: {mass: 2, centerOfMass: [0, 0.1, 0]}})");
+    const ShellResult result = Play(R"(
+        value Box RigidBody.mass
+        expect value Box rotation.y > 29.9
+        wait 2
+        expect value Box position.y < 0.51
+        expect value Box RigidBody.centerOfMass.1 = 0.1
+        expect value Box RigidBody.useGravity = 1
+        expect value Box RigidBody.mass > 5)",
+                                    "--scene Drop --no-video");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.output, HasSubstr("value Box RigidBody.mass: 2\n"));
+    EXPECT_THAT(result.output, HasSubstr("test.play:8: expect value Box RigidBody.mass > 5: 'RigidBody.mass' of 'Box' is 2"));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"value Box Light.color", "'Box' has no Light"},
+        {"value Box RigidBody.weight", "a RigidBody has no field 'weight'"},
+        {"value Box RigidBody", "names no field"},
+        {"value Box position.q", "'position.q' has no 'q'"},
+        {"value Box position", "'position' of 'Box' is no number"},
+        {"expect value Box position.y ~ 1", "'~' is no comparison"},
+    };
+    for (const auto& [line, message] : cases) {
+        const ShellResult failed = Play(line, "--scene Drop --no-video");
+        EXPECT_THAT(failed.output, HasSubstr(message)) << line;
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
