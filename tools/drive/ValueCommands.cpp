@@ -51,8 +51,12 @@ Data FieldValue(const Object& object, std::string_view typeName, std::string_vie
     Fail("'{}' has no {}", object.Name(), typeName);
 }
 
-/// An index, or x, y, z or w.
+/// A key of a record, or an index or x, y, z or w of a list.
 const Data& Element(const Data& list, std::string_view step, std::string_view path) {
+    if (list.IsMap()) {
+        if (const Data* found = list.Find(step)) return *found;
+        Fail("'{}' has no '{}'", path, step);
+    }
     static constexpr std::string_view kAxes = "xyzw";
     size_t index = step.size() == 1 ? kAxes.find(step[0]) : std::string_view::npos;
     if (index == std::string_view::npos) {
@@ -64,7 +68,8 @@ const Data& Element(const Data& list, std::string_view step, std::string_view pa
 }
 
 /// "position" and "rotation" are the object's in the world, the rotation in degrees; anything else is
-/// "Component.field". Either may go on into a list: "position.y", "RigidBody.centerOfMass.1".
+/// "Component.field". Either may go on into a list or a record: "position.y", "RigidBody.centerOfMass.1",
+/// "WheelCollider.sidewaysFriction.stiffness".
 float NumberAt(std::string_view name, std::string_view path) {
     const std::vector<Ref<Object>> found = FindNamed(name);
     if (found.empty()) Fail("there is no '{}'", name);
