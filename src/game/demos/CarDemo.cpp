@@ -14,6 +14,8 @@ namespace {
 constexpr float kDegreesPerLook = 2;
 /// As the game runs, so that the car moves as often as it is drawn.
 constexpr int kFrameRate = 50;
+constexpr int kBonnetView = 1;
+constexpr int kHighView = 2;
 
 }  // namespace
 
@@ -21,11 +23,13 @@ void ChaseCamera::Describe(Fields<ChaseCamera>& fields) {
     fields.Add("car", &ChaseCamera::car);
     fields.Add("follow", &ChaseCamera::follow);
     fields.Add("orbitHold", &ChaseCamera::orbitHold);
+    fields.Add("bonnet", &ChaseCamera::bonnet);
 }
 
 void ChaseCamera::LateUpdate() {
     if (!car) return;
     const Object& body = car->Owner();
+    if (view == kBonnetView) return RideOnBonnet(body);
     const Vec3 ahead = Flat(body.Forward());
     const float heading = length(ahead) > 0.1f ? Degrees(std::atan2(ahead.x, ahead.z)) : yaw;
     yaw = placed ? yaw + DeltaAngle(yaw, heading) * Clamp01(follow * Time::Delta()) : heading;
@@ -37,11 +41,16 @@ void ChaseCamera::LateUpdate() {
 }
 
 Vec3 ChaseCamera::Offset() const {
-    switch (view) {
-        case 1: return {0, car->height * 0.45f, -car->distance * 0.55f};
-        case 2: return {0, car->height * 2.5f, -car->distance * 1.6f};
-        default: return {0, car->height, -car->distance};
-    }
+    const float far = view == kHighView ? 2.5f : 1;
+    return {0, car->height * far, -car->distance * std::sqrt(far)};
+}
+
+// Looking where the car goes, a little down, and never rolling with it.
+void ChaseCamera::RideOnBonnet(const Object& body) {
+    const Vec3 ahead = Flat(body.Forward());
+    Owner().SetPosition(body.ToWorld(bonnet));
+    Owner().SetRotation(LookRotation(ahead - kUp * 0.06f * length(ahead)));
+    placed = false;
 }
 
 void ChaseCamera::Orbit() {

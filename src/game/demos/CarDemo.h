@@ -9,13 +9,13 @@
 
 namespace qm {
 
-/// Follows a car from behind at the car's own `distance` and `height`, looking at `offset` above it. The mouse or the
-/// right stick swings it round for a while.
+/// Follows a car from behind at the car's own `distance` and `height`, looking at `offset` above it; the mouse or the
+/// right stick swings it round for a while. It can also ride on the bonnet, or follow from high up.
 class ChaseCamera : public Component {
 public:
     static void Describe(Fields<ChaseCamera>& fields);
 
-    /// Chase, bumper and high in turn.
+    /// Chase, bonnet and high in turn.
     void NextView() { view = (view + 1) % 3; }
 
     Ref<CarController> car;
@@ -23,6 +23,8 @@ public:
     float follow = 3;
     /// Seconds after the last look before it swings back.
     float orbitHold = 1.5f;
+    /// Where it rides on the bonnet, in the car's space.
+    Vec3 bonnet{0, 1.2f, 1.1f};
 
 protected:
     void LateUpdate() override;
@@ -30,6 +32,7 @@ protected:
 private:
     Vec3 Offset() const;
     void Orbit();
+    void RideOnBonnet(const Object& body);
 
     int view = 0;
     float yaw = 0;
