@@ -114,7 +114,8 @@ const Command kHold("hold", "KEY SECONDS", [](Driver& driver, Arguments& in) {
     Hold(driver, key, in.Seconds());
 });
 
-const Command kPress("press", "KEY", [](Driver& driver, Arguments& in) { SetKey(driver, in.Choice<Key>("key"), true); });
+const Command kPress("press", "KEY",
+                     [](Driver& driver, Arguments& in) { SetKey(driver, in.Choice<Key>("key"), true); });
 
 const Command kRelease("release", "KEY",
                        [](Driver& driver, Arguments& in) { SetKey(driver, in.Choice<Key>("key"), false); });

@@ -26,12 +26,18 @@ Comparison ComparisonOf(std::string_view word) {
 
 bool Holds(float value, Comparison comparison, float bound) {
     switch (comparison) {
-        case Comparison::Below: return value < bound;
-        case Comparison::AtMost: return value <= bound;
-        case Comparison::Equal: return value == bound;
-        case Comparison::AtLeast: return value >= bound;
-        case Comparison::Above: return value > bound;
-        case Comparison::Differs: return value != bound;
+        case Comparison::Below:
+            return value < bound;
+        case Comparison::AtMost:
+            return value <= bound;
+        case Comparison::Equal:
+            return value == bound;
+        case Comparison::AtLeast:
+            return value >= bound;
+        case Comparison::Above:
+            return value > bound;
+        case Comparison::Differs:
+            return value != bound;
     }
     return false;
 }

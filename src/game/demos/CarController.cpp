@@ -63,7 +63,8 @@ void CarController::Describe(Fields<CarController>& fields) {
 }
 
 void CarController::Awake() {
-    if (Wheel_Colliders.size() > 3 && Wheel_Colliders[3]) normalFriction = Wheel_Colliders[3]->sidewaysFriction.stiffness;
+    if (Wheel_Colliders.size() > 3 && Wheel_Colliders[3])
+        normalFriction = Wheel_Colliders[3]->sidewaysFriction.stiffness;
     rigid = Owner().GetAbove<RigidBody>();
     if (rigid && COM) rigid->centerOfMass = COM->LocalPosition();
     StartRoutine(RecordRotation());
@@ -128,7 +129,8 @@ void CarController::BrakeAndLightUp() {
         }
     } else if (against) {
         ForWheels(kFront, [&](WheelCollider& wheel) { wheel.brakeTorque = std::abs(brakePower * throttleInput); });
-        ForWheels(kRear, [&](WheelCollider& wheel) { wheel.brakeTorque = std::abs(brakePower * throttleInput * 0.5f); });
+        ForWheels(kRear,
+                  [&](WheelCollider& wheel) { wheel.brakeTorque = std::abs(brakePower * throttleInput * 0.5f); });
     } else {
         ForWheels(kAll, [](WheelCollider& wheel) { wheel.brakeTorque = 0; });
     }
@@ -220,9 +222,12 @@ void CarController::ForWheels(std::initializer_list<int> indices, const std::fun
 
 bool CarController::IsDriven(int wheel) const {
     switch (driveType) {
-        case WheelDriveType::FrontDrive: return wheel < 2;
-        case WheelDriveType::BackDrive: return wheel >= 2;
-        case WheelDriveType::AllDrive: return true;
+        case WheelDriveType::FrontDrive:
+            return wheel < 2;
+        case WheelDriveType::BackDrive:
+            return wheel >= 2;
+        case WheelDriveType::AllDrive:
+            return true;
     }
     return false;
 }

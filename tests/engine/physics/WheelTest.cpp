@@ -136,7 +136,8 @@ using Runtime = PhysicsTest;
 TEST_F(Runtime, ABodyAndAConvexColliderAddedLaterFallAndPassWhatTheyIgnore) {
     auto cube = MakeAsset<Mesh>();
     for (int i = 0; i < 8; ++i) cube->positions.push_back(Vec3(i & 1, i & 2 ? 1 : 0, i & 4 ? 1 : 0) * 0.4f - 0.2f);
-    cube->indices = {0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5, 2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7};
+    cube->indices = {0, 1, 2, 1, 3, 2, 4, 6, 5, 5, 6, 7, 0, 4, 1, 1, 4, 5,
+                     2, 3, 6, 3, 7, 6, 0, 2, 4, 2, 6, 4, 1, 5, 3, 3, 5, 7};
     cube->Finish();
     Object& shelf = Box({0, 1, 0}, {4, 0.1f, 4});
     std::vector<Ref<Object>> pieces;

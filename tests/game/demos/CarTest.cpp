@@ -27,13 +27,15 @@ protected:
 };
 
 TEST_F(Car, TheMotorTorqueKeepsItsBoundsWhateverTheGearAndReachesOnlyTheDrivenWheels) {
-    const std::tuple<WheelDriveType, std::vector<int>> cases[] = {
-        {WheelDriveType::BackDrive, {2, 3}}, {WheelDriveType::FrontDrive, {0, 1}}, {WheelDriveType::AllDrive, {0, 1, 2, 3}}};
+    const std::tuple<WheelDriveType, std::vector<int>> cases[] = {{WheelDriveType::BackDrive, {2, 3}},
+                                                                  {WheelDriveType::FrontDrive, {0, 1}},
+                                                                  {WheelDriveType::AllDrive, {0, 1, 2, 3}}};
     for (const auto& [drive, driven] : cases) {
         RestartWorld();
         CarController& car = MakeCar("{enginePower: 1400, gearsPower: [3]}");
         car.driveType = drive;
-        for (const auto& [throttle, torque] : {std::pair(1.f, 1400.f), std::pair(-1.f, -700.f), std::pair(0.5f, 1400.f)}) {
+        for (const auto& [throttle, torque] :
+             {std::pair(1.f, 1400.f), std::pair(-1.f, -700.f), std::pair(0.5f, 1400.f)}) {
             car.Move(throttle, 0, false);
             Step();
             for (const int i : driven) EXPECT_EQ(Wheel(car, i).motorTorque, torque) << i;
@@ -110,11 +112,14 @@ TEST_F(Car, BackingUpLightsTheReverseLampsAndDarkensTheBrakeLamps) {
 }
 
 TEST_F(Car, TheBodyForcePressesAtAStandstillOnlyWithThrottleAndLiftsDuringAShift) {
-    const std::tuple<float, bool, float> cases[] = {{0, false, 0}, {1, false, -4300}, {1, true, 8600}, {-1, false, 4300}};
+    const std::tuple<float, bool, float> cases[] = {
+        {0, false, 0}, {1, false, -4300}, {1, true, 8600}, {-1, false, 4300}};
     for (const auto& [throttle, shifting, force] : cases) {
         RestartWorld();
-        Object& body = Make("RigidBody: {mass: 1000, useGravity: false}\nBoxCollider: {}\nCarController: {canControl: true, forcePoint: .}",
-                            {.position = Vec3(0, 10, 0)});
+        Object& body = Make(
+            "RigidBody: {mass: 1000, useGravity: false}\nBoxCollider: {}\nCarController: {canControl: true, "
+            "forcePoint: .}",
+            {.position = Vec3(0, 10, 0)});
         CarController& car = *body.Get<CarController>();
         Step();
         car.Move(throttle, 0, false);
@@ -174,7 +179,8 @@ TEST_F(Gearbox, ACrashAboveItsSpeedPlaysTheSoundOfTheTagThatWasStruck) {
         return box.collisionSource->IsPlaying() ? box.collisionSource->clip : nullptr;
     };
     AudioController& box = MakeGearbox(
-        "{collisionSounds: [Audio/Car/crashMetal, Audio/Car/crashWood], collisionTags: [Wall, Wood, Glass], crashVelocity: 10}");
+        "{collisionSounds: [Audio/Car/crashMetal, Audio/Car/crashWood], collisionTags: [Wall, Wood, Glass], "
+        "crashVelocity: 10}");
     EXPECT_THAT(box.collisionTags, ElementsAre("Wall", "Wood", "Glass")) << "tags given are kept";
     EXPECT_EQ(crash(box, "Wood", 10), nullptr) << "exactly the threshold is silent";
     EXPECT_EQ(crash(box, "Wood", 10.5f), box.collisionSounds[1]);

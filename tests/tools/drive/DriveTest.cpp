@@ -168,7 +168,8 @@ TEST_F(DriveTest, ReadsAndComparesTheNumbersThatObjectsHold) {
                                     "--scene Drop --no-video");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.output, HasSubstr("value Box RigidBody.mass: 2\n"));
-    EXPECT_THAT(result.output, HasSubstr("test.play:8: expect value Box RigidBody.mass > 5: 'RigidBody.mass' of 'Box' is 2"));
+    EXPECT_THAT(result.output,
+                HasSubstr("test.play:8: expect value Box RigidBody.mass > 5: 'RigidBody.mass' of 'Box' is 2"));
 
     const std::pair<const char*, const char*> cases[] = {
         {"value Box Light.color", "'Box' has no Light"},

@@ -64,11 +64,9 @@ void Simulation::MatchVehicles(Space& space) {
     for (const auto& body : bodies) {
         const std::vector<Ref<WheelCollider>> own = WheelsOf(*body);
         if (own.empty()) continue;
-        const auto found = std::ranges::find_if(vehicles, [&](const auto& vehicle) {
-            return vehicle && vehicle->Serves(*body, own);
-        });
-        kept.push_back(found != vehicles.end() ? std::move(*found)
-                                               : std::make_unique<Vehicle>(space, *body, own));
+        const auto found =
+            std::ranges::find_if(vehicles, [&](const auto& vehicle) { return vehicle && vehicle->Serves(*body, own); });
+        kept.push_back(found != vehicles.end() ? std::move(*found) : std::make_unique<Vehicle>(space, *body, own));
     }
     vehicles = std::move(kept);
 }

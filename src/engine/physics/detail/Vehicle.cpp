@@ -15,10 +15,7 @@ constexpr float kTurn = 2 * kPi;
 }  // namespace
 
 Vehicle::Vehicle(Space& space, const Body& body, std::vector<Ref<WheelCollider>> wheels)
-    : chassis(body.Bullet()),
-      component(body.Component()),
-      wheels(std::move(wheels)),
-      raycaster(space, *this) {
+    : chassis(body.Bullet()), component(body.Component()), wheels(std::move(wheels)), raycaster(space, *this) {
     const btRaycastVehicle::btVehicleTuning tuning;  // every value is set again before each step
     action = std::make_unique<Action>(tuning, &chassis, &raycaster);
     action->setCoordinateSystem(0, 1, 2);
@@ -79,12 +76,12 @@ void Vehicle::StoreWheel(int index) {
     wheel.hit.reset();
     if (contact.m_isInContact && raycaster.ground[index]) {
         wheel.hit = WheelHit{raycaster.ground[index], FromBullet(contact.m_contactPointWS),
-                             FromBullet(contact.m_contactNormalWS), info.m_wheelsSuspensionForce,
-                             action->slips[index]};
+                             FromBullet(contact.m_contactNormalWS), info.m_wheelsSuspensionForce, action->slips[index]};
     }
     wheel.rpm = (info.m_rotation - turnedBefore[index]) / Time::kFixedStep / kTurn * 60;
     info.m_rotation = std::fmod(info.m_rotation, kTurn);  // keeps its precision however far it goes
-    action->updateWheelTransform(index, false);  // which forgets the contact
+    // This forgets the contact, which is why that was taken first.
+    action->updateWheelTransform(index, false);
     const Pose pose = Pose::Of(info.m_worldTransform);
     wheel.simulatedPose = WheelCollider::Pose{pose.position, pose.rotation};
 }

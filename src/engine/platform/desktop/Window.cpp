@@ -60,13 +60,20 @@ Key ToKey(SDL_GameControllerButton button) {
 std::optional<PadAxisEvent> ToPadAxis(const SDL_ControllerAxisEvent& event) {
     const float value = static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX;
     switch (event.axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: return PadAxisEvent{PadAxis::LeftX, value};
-        case SDL_CONTROLLER_AXIS_LEFTY: return PadAxisEvent{PadAxis::LeftY, -value};
-        case SDL_CONTROLLER_AXIS_RIGHTX: return PadAxisEvent{PadAxis::RightX, value};
-        case SDL_CONTROLLER_AXIS_RIGHTY: return PadAxisEvent{PadAxis::RightY, -value};
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return PadAxisEvent{PadAxis::LeftTrigger, value};
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return PadAxisEvent{PadAxis::RightTrigger, value};
-        default: return std::nullopt;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return PadAxisEvent{PadAxis::LeftX, value};
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return PadAxisEvent{PadAxis::LeftY, -value};
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return PadAxisEvent{PadAxis::RightX, value};
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return PadAxisEvent{PadAxis::RightY, -value};
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return PadAxisEvent{PadAxis::LeftTrigger, value};
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return PadAxisEvent{PadAxis::RightTrigger, value};
+        default:
+            return std::nullopt;
     }
 }
 
