@@ -81,6 +81,7 @@ void CarDemo::Update() {
     if (Pressed(Key::L, Key::PadX)) car->ToggleFrontLight(lightsOn = !lightsOn);
     if (Pressed(Key::E, Key::PadA)) ToggleEngine();
     if (Pressed(Key::C, Key::PadBack)) chase->NextView();
+    if (Input::WasPressed(Key::Escape)) input->SetEnabled(!input->IsEnabled());
     if (!engineOn) car->StopCar();
     ShowDashboard();
 }

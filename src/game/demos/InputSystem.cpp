@@ -17,7 +17,11 @@ void InputSystem::Describe(Fields<InputSystem>& fields) {
 }
 
 void InputSystem::OnEnable() { Controls::SetPlayerInControl(*this, true); }
-void InputSystem::OnDisable() { Controls::SetPlayerInControl(*this, false); }
+// The car lets go of everything with it.
+void InputSystem::OnDisable() {
+    Controls::SetPlayerInControl(*this, false);
+    if (controller) controller->Move(0, 0, false);
+}
 
 // Whatever the scene made in its first frame is there by its end.
 Routine InputSystem::FindCar() {
