@@ -62,7 +62,8 @@ const Command kUntilBelow("until below", "NAME METRES", [](Driver& driver, Argum
         const std::vector<Ref<Object>> found = AtLeastOne(name);
         return std::ranges::all_of(found, [&](const Ref<Object>& object) { return object->Position().y < metres; });
     };
-    driver.PassUntil(isBelow, [&] { return Format("'{}' stands at {:.2f} m", name, AtLeastOne(name).front()->Position().y); });
+    driver.PassUntil(isBelow,
+                     [&] { return Format("'{}' stands at {:.2f} m", name, AtLeastOne(name).front()->Position().y); });
 });
 
 }  // namespace

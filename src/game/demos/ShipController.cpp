@@ -240,16 +240,18 @@ Routine PaoTongScript::Shoot() {
 
 void PaoTongScript::Fire(const ShipController& ship) {
     if (!Bullet || !StartPoint) return;
-    Object& shell = Instantiate(Bullet, {.position = StartPoint->Position(), .rotation = StartPoint->Rotation(),
-                                         .active = true});
+    Object& shell =
+        Instantiate(Bullet, {.position = StartPoint->Position(), .rotation = StartPoint->Rotation(), .active = true});
     StartRoutine(LimitRecoverObj(shell));
     shell.SetName(std::string(kShellPrefix) + ship.Owner().Name());
     if (const Ref<RigidBody> rd = shell.Get<RigidBody>())
         rd->AddForce(-StartPoint->Forward() * kPush * Time::kFixedStep * static_cast<float>(ShootSpeed));
     if (!FireEffect) return;
     const Vec3 angles = Owner().Parent() ? Owner().Parent()->Angles() : Owner().Angles();
-    Object& flash = Instantiate(FireEffect, {.parent = ship.Owner().Parent(), .position = StartPoint->Position(),
-                                             .rotation = Euler({angles.x, angles.y - 90, angles.z}), .active = true});
+    Object& flash = Instantiate(FireEffect, {.parent = ship.Owner().Parent(),
+                                             .position = StartPoint->Position(),
+                                             .rotation = Euler({angles.x, angles.y - 90, angles.z}),
+                                             .active = true});
     if (const Ref<ParticleSystem> particles = flash.Get<ParticleSystem>()) particles->Play();
     StartRoutine(RecoverEffect(flash));
 }
@@ -292,7 +294,9 @@ void ShellLauncher::Update() {
     if (!Input::WasPressed(Key::Space) || !shell) return;
     Ref<Object> nearest;
     for (const Ref<Object>& target : Scene::FindAllTagged(targetTag)) {
-        const auto distanceTo = [&](const Object& object) { return glm::distance(object.Position(), Owner().Position()); };
+        const auto distanceTo = [&](const Object& object) {
+            return glm::distance(object.Position(), Owner().Position());
+        };
         if (!nearest || distanceTo(*target) < distanceTo(*nearest)) nearest = target;
     }
     if (nearest) Launch(*nearest);

@@ -64,8 +64,8 @@ public:
     Ref<Object> NowEnemy;
     float radius = 60;  // metres
     Asset<Template> Bullet;
-    float MaxTime = 3;         // seconds
-    float FireStartTime = 0;   // seconds
+    float MaxTime = 3;        // seconds
+    float FireStartTime = 0;  // seconds
     Ref<AllPaoTong> PaoTai;
     Ref<PaoTongScript> PaoGuan;
 

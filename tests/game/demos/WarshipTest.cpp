@@ -81,8 +81,8 @@ TEST_F(Warships, OnlyAnotherShipsShellsHurtAShipAndOnlyPlainShellsHurtADummy) {
         std::string_view shell;
         float hpAfter;
     };
-    const Case cases[] = {{&ship, "Bullet-Red", 100},  {&ship, "Bullet", 100},  {&ship, "Rock-Blue", 100},
-                          {&ship, "Bullet-Blue", 90},  {&dummy, "Bullet-Blue", 30}, {&dummy, "Bullet", 20}};
+    const Case cases[] = {{&ship, "Bullet-Red", 100}, {&ship, "Bullet", 100},      {&ship, "Rock-Blue", 100},
+                          {&ship, "Bullet-Blue", 90}, {&dummy, "Bullet-Blue", 30}, {&dummy, "Bullet", 20}};
     for (const Case& hit : cases) {
         const Ref<Object> shell = Shoot(*hit.target, hit.shell);
         Pass(0.5f);
@@ -170,7 +170,8 @@ TEST_F(Warships, ASunkShipGoesDownForItsDeathTimeAndIsThenDestroyedWithItsEffect
 
 TEST_F(Warships, TheLauncherLobsAPlainShellAtTheNearestDummyAndItsPuffGoesBackToThePool) {
     files.Write("Prefabs/Puff.yaml", "ParticleRecyle: {}\nParticleSystem: {burst: 1, life: 0.2}");
-    Object& near = Make("tag: Target\nBoxCollider: {size: [3, 3, 1]}\nTargetScript: {Hp: 30}", {.position = Vec3(0, 0, 20)});
+    Object& near =
+        Make("tag: Target\nBoxCollider: {size: [3, 3, 1]}\nTargetScript: {Hp: 30}", {.position = Vec3(0, 0, 20)});
     Make("tag: Target\nBoxCollider: {size: [3, 3, 1]}\nTargetScript: {Hp: 30}", {.position = Vec3(0, 0, -40)});
     Make("ShellLauncher: {shell: Prefabs/Shell, puff: Prefabs/Puff}");
     const auto press = [&] {
