@@ -1,8 +1,5 @@
 #include "support/LoopbackServer.h"
 
-#include "engine/core/Strings.h"
-#include "support/Shell.h"
-
 #include <condition_variable>
 #include <thread>
 #include <utility>
@@ -12,6 +9,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "engine/core/Strings.h"
+#include "support/Shell.h"
 
 namespace qm::test {
 namespace {
@@ -73,8 +73,8 @@ struct LoopbackServer::State {
     void Break(httplib::Response& out, const Reply& reply, size_t after) {
         auto sent = std::make_shared<size_t>(0);
         out.set_content_provider(reply.text.size(), "application/octet-stream",
-                                 [this, text = reply.text, held = reply.held, after, sent](
-                                     size_t offset, size_t length, httplib::DataSink& sink) {
+                                 [this, text = reply.text, held = reply.held, after, sent](size_t offset, size_t length,
+                                                                                           httplib::DataSink& sink) {
                                      const size_t count = std::min(length, after - *sent);
                                      sink.write(text.data() + offset, count);
                                      *sent += count;
@@ -88,7 +88,8 @@ struct LoopbackServer::State {
     static void Chunk(httplib::Response& out, std::string text) {
         out.set_chunked_content_provider("application/octet-stream",
                                          [text = std::move(text)](size_t offset, httplib::DataSink& sink) {
-                                             if (offset < text.size()) sink.write(text.data() + offset, text.size() - offset);
+                                             if (offset < text.size())
+                                                 sink.write(text.data() + offset, text.size() - offset);
                                              if (offset >= text.size()) sink.done();
                                              return true;
                                          });

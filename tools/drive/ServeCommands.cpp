@@ -53,14 +53,15 @@ private:
         auto bytes = std::make_shared<const std::string>(Files::Read(path));
         if (in.method == "HEAD" || !StallsFirst(name)) return out.set_content(*bytes, kType);
         auto sent = std::make_shared<size_t>(0);
-        out.set_content_provider(bytes->size(), kType, [this, bytes, sent](size_t from, size_t, httplib::DataSink& sink) {
-            const size_t most = bytes->size() - std::min<size_t>(bytes->size(), 1);
-            if (*sent < most) sink.write(bytes->data() + from, most - *sent);
-            *sent = most;
-            std::unique_lock lock(guard);
-            ended.wait_for(lock, kLongestStall, [this] { return ending; });
-            return false;
-        });
+        out.set_content_provider(bytes->size(), kType,
+                                 [this, bytes, sent](size_t from, size_t, httplib::DataSink& sink) {
+                                     const size_t most = bytes->size() - std::min<size_t>(bytes->size(), 1);
+                                     if (*sent < most) sink.write(bytes->data() + from, most - *sent);
+                                     *sent = most;
+                                     std::unique_lock lock(guard);
+                                     ended.wait_for(lock, kLongestStall, [this] { return ending; });
+                                     return false;
+                                 });
     }
 
     bool StallsFirst(const std::string& name) {
@@ -89,8 +90,8 @@ const Command kServe(
         const bool stalls = !in.IsEmpty() && in.Choice<Manner>("manner") == Manner::Stall;
         if (!std::filesystem::is_directory(folder)) Fail("there is no folder {}", folder);
         auto server = std::make_shared<FolderServer>(folder, stalls);
-        driver.KeepForTheRun(std::make_shared<Settings>(std::vector<std::pair<std::string, std::string>>{
-            {setting, server->Address()}}));
+        driver.KeepForTheRun(
+            std::make_shared<Settings>(std::vector<std::pair<std::string, std::string>>{{setting, server->Address()}}));
         driver.KeepForTheRun(std::move(server));
     },
     Command::When::BeforeStart);

@@ -18,7 +18,7 @@
 namespace qm {
 namespace {
 
-constexpr size_t kBlock = 64 * 1024;      // bytes
+constexpr size_t kBlock = 64 * 1024;         // bytes
 constexpr zip_uint64_t kLongestLink = 4096;  // bytes, as the system's own limit on a path
 
 enum class Kind { File, Folder, Link };

@@ -144,7 +144,8 @@ std::string Download::Fetch(int file) {
     int64_t had = lseek(file, 0, SEEK_END);
     if (had < 0) return Reason("read", desDir);
     Asking asking(*this);
-    const HttpAnswer head = http.Fetch({.method = HttpRequest::Method::Head, .url = url, .timeoutSeconds = kTimeoutSeconds}, asking);
+    const HttpAnswer head =
+        http.Fetch({.method = HttpRequest::Method::Head, .url = url, .timeoutSeconds = kTimeoutSeconds}, asking);
     if (!head.IsSuccess()) return head.error;
     if (head.length < 0) return "the server does not say how long the file is";
     length = head.length;

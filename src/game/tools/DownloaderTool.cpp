@@ -11,17 +11,21 @@ QM_COMPONENT(DownloaderTool);
 
 namespace {
 
-const Setting<std::string> kDownloadAddress("download_address", "", {
-    .check = [](const std::string& address) {
-        return address.empty() || address.starts_with("http://") || address.starts_with("https://");
-    },
-    .expects = "an http or https address",
-});
+const Setting<std::string> kDownloadAddress("download_address", "",
+                                            {
+                                                .check =
+                                                    [](const std::string& address) {
+                                                        return address.empty() || address.starts_with("http://") ||
+                                                               address.starts_with("https://");
+                                                    },
+                                                .expects = "an http or https address",
+                                            });
 
 std::string DownloadsFolder() { return App::Current().dataFolder + "/Downloads"; }
 
 bool IsSafeCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+           c == '_';
 }
 
 }  // namespace
@@ -50,9 +54,8 @@ void DownloaderTool::Awake() {
     btn_Download->clicked.Add(this, [this] { Begin(false); });
     btn_Resume->clicked.Add(this, [this] { Begin(true); });
     btn_Stop->clicked.Add(this, &DownloaderTool::Stop);
-    NotifyManager::RegisterNotification(std::string(kDownloaded), this, [this](const std::any& path) {
-        Unpack(std::any_cast<std::string>(path));
-    });
+    NotifyManager::RegisterNotification(std::string(kDownloaded), this,
+                                        [this](const std::any& path) { Unpack(std::any_cast<std::string>(path)); });
     NotifyManager::RegisterNotification(std::string(kUnpacked), this, [this](const std::any& folder) {
         ShowFiles(std::any_cast<std::string>(folder));
     });

@@ -1,9 +1,8 @@
-#include "engine/platform/Zip.h"
-
 #include <filesystem>
 
 #include "engine/core/Files.h"
 #include "engine/core/Strings.h"
+#include "engine/platform/Zip.h"
 #include "support/Expect.h"
 #include "support/TempFolder.h"
 #include "support/Zips.h"

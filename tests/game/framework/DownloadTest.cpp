@@ -1,8 +1,7 @@
-#include "game/framework/Download.h"
-
 #include <thread>
 
 #include "engine/core/Files.h"
+#include "game/framework/Download.h"
 #include "support/LoopbackServer.h"
 #include "support/WorldTest.h"
 
@@ -145,7 +144,8 @@ TEST_F(DownloadTest, ADownloadNeedsAKnownLengthAndAServerItCanVerify) {
         EXPECT_EQ(download->Progress(), 0.f) << c.address;
         EXPECT_THAT(Held(), IsEmpty()) << c.address;
     }
-    const auto nowhere = std::make_unique<Download>(server.Address() + "/file", files / "no/such/folder", false, nullptr);
+    const auto nowhere =
+        std::make_unique<Download>(server.Address() + "/file", files / "no/such/folder", false, nullptr);
     AwaitEnd(*nowhere);
     EXPECT_THAT(nowhere->Error(), HasSubstr("cannot open"));
     EXPECT_EQ(called, 0);

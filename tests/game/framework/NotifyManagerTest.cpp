@@ -1,5 +1,4 @@
 #include "game/framework/NotifyManager.h"
-
 #include "support/WorldTest.h"
 
 namespace qm::test {

@@ -1,8 +1,7 @@
-#include "game/framework/ZipManager.h"
-
 #include <thread>
 
 #include "engine/core/Files.h"
+#include "game/framework/ZipManager.h"
 #include "support/Expect.h"
 #include "support/TempFolder.h"
 #include "support/Zips.h"
