@@ -140,17 +140,19 @@ TEST_F(DriveTest, TakesAPictureAndCountsTheFramesSinceTheLastStats) {
 
 TEST_F(DriveTest, AGivenSaveIsTheOneTheGameReads) {
     const ShellResult result = Play(R"(
-        given {"PlayerData": {"PlayerMoney": 4321, "PlayerName": "Zoë"}, "MissionStarCountList": [3, 1]}
+        given {"PlayerData": {"PlayerMoney": 4321, "PlayerName": "Zoë"}, "MissionStarCountList": [3, 1], "SaveGunDataDic": {"4": {"GunHave": 1}, "5": {"GunHave": 1}}}
         wait 0.1
         expect save PlayerData.PlayerMoney 4321
         expect save MissionStarCountList.1 1
         expect save StreakCount -1
+        expect count MissionStarCountList 2
+        expect count SaveGunDataDic 2
         expect panel
         save
         expect save PlayerData.PlayerGold 5)");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.output, HasSubstr(R"("PlayerName":"Zoë","PlayerMoney":4321,"PlayerGold":100)"));
-    EXPECT_THAT(result.output, HasSubstr("test.play:9: expect save PlayerData.PlayerGold 5: the save holds 100"));
+    EXPECT_THAT(result.output, HasSubstr("test.play:11: expect save PlayerData.PlayerGold 5: the save holds 100"));
 }
 
 TEST_F(DriveTest, NotedNumbersAreSummedAgainstTheSave) {
