@@ -11,15 +11,12 @@ QM_COMPONENT(DownloaderTool);
 
 namespace {
 
+bool IsWebAddress(const std::string& address) {
+    return address.empty() || address.starts_with("http://") || address.starts_with("https://");
+}
+
 const Setting<std::string> kDownloadAddress("download_address", "",
-                                            {
-                                                .check =
-                                                    [](const std::string& address) {
-                                                        return address.empty() || address.starts_with("http://") ||
-                                                               address.starts_with("https://");
-                                                    },
-                                                .expects = "an http or https address",
-                                            });
+                                            {.check = IsWebAddress, .expects = "an http or https address"});
 
 std::string DownloadsFolder() { return App::Current().dataFolder + "/Downloads"; }
 
