@@ -128,6 +128,8 @@ int Time::Frame() { return World::Current().clock.frame; }
 float Time::Scale() { return World::Current().clock.scale; }
 void Time::SetScale(float scale) { World::Current().clock.scale = std::max(scale, 0.f); }
 int Time::CaptureFrameRate() { return World::Current().clock.captureFrameRate; }
-void Time::SetCaptureFrameRate(int framesPerSecond) { World::Current().clock.captureFrameRate = std::max(framesPerSecond, 0); }
+void Time::SetCaptureFrameRate(int framesPerSecond) {
+    World::Current().clock.captureFrameRate = std::max(framesPerSecond, 0);
+}
 
 }  // namespace qm

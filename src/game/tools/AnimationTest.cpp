@@ -23,14 +23,13 @@ struct KeyedState {
 };
 
 constexpr KeyedState kSoldierKeys[] = {
-    {Key::Alpha1, "WalkRight", 1}, {Key::Alpha2, "WalkLeft", 1}, {Key::Alpha3, "Reload", 0},
-    {Key::Alpha4, "Shoot", 0},     {Key::Alpha5, "Knife", 0},    {Key::Alpha6, "Back", 0},
-    {Key::Alpha7, "TakeUp", 0},    {Key::Alpha8, "Reload", 0},
+    {Key::Alpha1, "WalkRight", 1}, {Key::Alpha2, "WalkLeft", 1}, {Key::Alpha3, "Reload", 0}, {Key::Alpha4, "Shoot", 0},
+    {Key::Alpha5, "Knife", 0},     {Key::Alpha6, "Back", 0},     {Key::Alpha7, "TakeUp", 0}, {Key::Alpha8, "Reload", 0},
 };
 
 constexpr KeyedState kMonsterKeys[] = {
-    {Key::Alpha1, "Attack", 0},    {Key::Alpha2, "MissileAttack", 0}, {Key::Alpha3, "JumpAttack", 0},
-    {Key::Alpha4, "Jump", 0},      {Key::Alpha5, "Explode", 0},       {Key::Alpha6, "Angry", 0},
+    {Key::Alpha1, "Attack", 0}, {Key::Alpha2, "MissileAttack", 0}, {Key::Alpha3, "JumpAttack", 0},
+    {Key::Alpha4, "Jump", 0},   {Key::Alpha5, "Explode", 0},       {Key::Alpha6, "Angry", 0},
     {Key::Alpha7, "Death", 0},
 };
 

@@ -12,7 +12,7 @@ public:
 
     /// Degrees a second for one unit of mouse movement.
     float cameraSensitivity = 90;
-    float climbSpeed = 4;       // metres a second
+    float climbSpeed = 4;        // metres a second
     float normalMoveSpeed = 10;  // metres a second
     float slowMoveFactor = 0.25f;
     float fastMoveFactor = 3;

@@ -67,7 +67,8 @@ Asset<Template> DebugManager::TemplateFor(std::string_view typed) const {
     if (!id) return nullptr;
     if (*id > kLastZombieId) return EnemyAgent.empty() ? nullptr : EnemyAgent.front();
     const auto& rows = MediumManager::Instance().ZombieDatas();
-    const auto row = std::ranges::find_if(rows, [&](const ZombieData& zombie) { return std::to_string(zombie.Id) == typed; });
+    const auto row =
+        std::ranges::find_if(rows, [&](const ZombieData& zombie) { return std::to_string(zombie.Id) == typed; });
     if (row == rows.end()) return nullptr;
     return AssetManager::LoadAssetsFormResource<Template>("Prefabs/Zombie/" + row->Name);
 }

@@ -62,7 +62,8 @@ TEST_F(Capture, ScreenshotsAreNumberedOnFromTheLastEverTakenAndLeaveAPausedGameP
 
 TEST_F(Capture, ARecordingFixesTheFrameRateAndStoppingItGivesTheOldOneBack) {
     Time::SetCaptureFrameRate(25);
-    CaptureTool& tool = MakeTool("onStart: true, frameRate: 30, videoResolution: Custom, videoWidth: 32, videoHeight: 16");
+    CaptureTool& tool =
+        MakeTool("onStart: true, frameRate: 30, videoResolution: Custom, videoWidth: 32, videoHeight: 16");
     EXPECT_TRUE(tool.captureNow);
     EXPECT_EQ(tool.captureTemp, 25);
     EXPECT_EQ(Time::CaptureFrameRate(), 30);

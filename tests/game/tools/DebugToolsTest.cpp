@@ -32,8 +32,8 @@ children:
         return *scene.Find("Debug")->Get<DebugManager>();
     }
     static int Count(std::string_view name) {
-        return static_cast<int>(std::ranges::count_if(World::Current().Top().Children(),
-                                                      [&](const Ref<Object>& object) { return object->Name() == name; }));
+        return static_cast<int>(std::ranges::count_if(
+            World::Current().Top().Children(), [&](const Ref<Object>& object) { return object->Name() == name; }));
     }
 };
 
@@ -41,10 +41,15 @@ TEST_F(DebugTools, ATypedIdNamesItsZombieAndAnythingAbove2000TheFirstListedAgent
     EXPECT_EQ(SaveData::Instance().GameEnum, 0);
     const DebugManager& debug = MakeDebugManager("[Prefabs/Bot/RifleEnemyNew, Prefabs/Bot/SMGEnemyNew]");
     EXPECT_EQ(SaveData::Instance().GameEnum, static_cast<int>(GameEnum::ZOMBIE_MODE));
-    const std::pair<std::string_view, std::string_view> cases[] = {
-        {"1", "Shambler"}, {" 10 ", "Behemoth"}, {"2001", "RifleEnemyNew"}, {"99999", "RifleEnemyNew"},
-        {"11", ""},        {"2000", ""},         {"01", ""},                {"abc", ""},
-        {"", ""}};
+    const std::pair<std::string_view, std::string_view> cases[] = {{"1", "Shambler"},
+                                                                   {" 10 ", "Behemoth"},
+                                                                   {"2001", "RifleEnemyNew"},
+                                                                   {"99999", "RifleEnemyNew"},
+                                                                   {"11", ""},
+                                                                   {"2000", ""},
+                                                                   {"01", ""},
+                                                                   {"abc", ""},
+                                                                   {"", ""}};
     for (const auto& [typed, prefab] : cases) {
         const Asset<Template> found = debug.TemplateFor(typed);
         EXPECT_EQ(found ? found->Name() : "", prefab) << "'" << typed << "'";
@@ -52,9 +57,7 @@ TEST_F(DebugTools, ATypedIdNamesItsZombieAndAnythingAbove2000TheFirstListedAgent
     EXPECT_THAT(TakeFaults(), IsEmpty());
 }
 
-TEST_F(DebugTools, AnEmptyAgentListSpawnsNothingAbove2000) {
-    EXPECT_FALSE(MakeDebugManager("[]").TemplateFor("2001"));
-}
+TEST_F(DebugTools, AnEmptyAgentListSpawnsNothingAbove2000) { EXPECT_FALSE(MakeDebugManager("[]").TemplateFor("2001")); }
 
 TEST_F(DebugTools, EachPressSpawnsOneZombieOnThePadAtItsTablesHealth) {
     DebugManager& debug = MakeDebugManager("[]");
@@ -89,7 +92,8 @@ children:
         Object& pressed = *row.Find(button);
         UIEventListener::GET(pressed).OnClick(pressed);
         std::string shown;
-        for (const Ref<Object>& child : Scene::Find("MonsterParent")->Children()) shown += child->IsActive() ? "1" : "0";
+        for (const Ref<Object>& child : Scene::Find("MonsterParent")->Children())
+            shown += child->IsActive() ? "1" : "0";
         return shown;
     };
     EXPECT_EQ(press("Three"), "001");
@@ -102,10 +106,12 @@ TEST_F(DebugTools, AnExplodingMonsterLeavesItsBlastForASecondAndComesBack) {
     Object& monster = Make("extends: Prefabs/Tools/Viewer/Exploder");
     Step();
     const auto shown = [&] {
-        return std::ranges::all_of(monster.GetAllBelow<Visual>(), [](const Ref<Visual>& visual) { return visual->IsEnabled(); });
+        return std::ranges::all_of(monster.GetAllBelow<Visual>(),
+                                   [](const Ref<Visual>& visual) { return visual->IsEnabled(); });
     };
     monster.Get<MonsterAnimChangeCtrl>()->Explode();
-    EXPECT_FALSE(std::ranges::any_of(monster.GetAllBelow<Visual>(), [](const Ref<Visual>& visual) { return visual->IsEnabled(); }));
+    EXPECT_FALSE(std::ranges::any_of(monster.GetAllBelow<Visual>(),
+                                     [](const Ref<Visual>& visual) { return visual->IsEnabled(); }));
     EXPECT_EQ(Count("Explosion"), 1);
     Pass(1.1f);
     EXPECT_TRUE(shown());
@@ -121,7 +127,8 @@ TEST_F(DebugTools, AStateThatTheModelLacksIsSkippedWithAWarning) {
     const Log::Listener listener([&](LogLevel level, std::string_view line) {
         if (level == LogLevel::Warning) warnings.emplace_back(line);
     });
-    Object& monster = Make("{name: Spitter, extends: Prefabs/Tools/Viewer/Zombie, with: {model: Spitter, animator: Spitter}}");
+    Object& monster =
+        Make("{name: Spitter, extends: Prefabs/Tools/Viewer/Zombie, with: {model: Spitter, animator: Spitter}}");
     Step();
     Animator& animator = *monster.Get<Animator>();
     PlayIfPresent(animator, "Attack", 0);
