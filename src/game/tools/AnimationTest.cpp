@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Visual.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
@@ -76,10 +77,9 @@ void MonsterAnimChangeCtrl::Update() {
 
 void MonsterAnimChangeCtrl::Explode() {
     if (_explodeEffect) {
-        const Ref<Object> effect = &Instantiate(_explodeEffect, {.position = Owner().Position()});
-        After(kEffectSeconds, [effect] {
-            if (effect) effect->Destroy();
-        });
+        // The blast's own timer, so that it goes even when the monster is put away meanwhile.
+        Object& effect = Instantiate(_explodeEffect, {.position = Owner().Position()});
+        TweenNumber(&effect, 0, 1, kEffectSeconds, [](float) {}).OnComplete(&effect, [&effect] { effect.Destroy(); });
     }
     if (_explodeAudioClip) AudioManager::Instance().PlaySound(_explodeAudioClip, 1);
     SetShown(false);

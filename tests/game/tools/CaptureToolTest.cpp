@@ -120,7 +120,7 @@ protected:
 };
 
 TEST_F(FreeFlight, ShiftSpeedsUpControlSlowsDownAndShiftWins) {
-    const std::pair<std::initializer_list<Key>, float> cases[] = {
+    const std::pair<std::vector<Key>, float> cases[] = {
         {{}, 10}, {{Key::Shift}, 30}, {{Key::Control}, 2.5f}, {{Key::Shift, Key::Control}, 30}};
     for (const auto& [held, metres] : cases) {
         CameraMove& move = MakeCamera();

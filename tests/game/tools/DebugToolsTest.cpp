@@ -118,8 +118,10 @@ TEST_F(DebugTools, AnExplodingMonsterLeavesItsBlastForASecondAndComesBack) {
     EXPECT_EQ(Count("Explosion"), 0);
     monster.Get<MonsterAnimChangeCtrl>()->Explode();
     monster.SetActive(false);
+    Pass(1.1f);
+    EXPECT_EQ(Count("Explosion"), 0) << "the blast goes when the monster is put away meanwhile";
     monster.SetActive(true);
-    EXPECT_TRUE(shown()) << "one put away meanwhile is whole when it is shown again";
+    EXPECT_TRUE(shown()) << "and the monster is whole when it is shown again";
 }
 
 TEST_F(DebugTools, AStateThatTheModelLacksIsSkippedWithAWarning) {
