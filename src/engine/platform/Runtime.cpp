@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include <malloc.h>
-#include <set>
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"

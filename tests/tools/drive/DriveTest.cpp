@@ -42,6 +42,7 @@ TEST_F(DriveTest, ClicksTypesAndListsWhatIsVisible) {
     folder.Write("test.play", R"(
         click Left side/Switch
         expect text "Left side" lit\nup
+        expect text "Left side" lit*
         click Field
         type Zoë 你好!
         key Backspace
@@ -76,6 +77,7 @@ TEST_F(DriveTest, AFailureEndsTheScriptAndNamesItsLine) {
         {"until scene Moon", "after 120 s the scene is 'Desk'"},
         {"expect scene Moon", "the scene is 'Desk'"},
         {"expect text Gone unseen", "'Gone' shows no text"},
+        {"expect text Field x*", "it shows ''"},
         {"expect visible Gone", "it cannot be seen"},
         {"expect hidden Lid", "'Canvas/Lid' can be seen"},
         {"shot x.png", "there is no picture without video"},
@@ -87,6 +89,19 @@ TEST_F(DriveTest, AFailureEndsTheScriptAndNamesItsLine) {
         EXPECT_EQ(result.exitCode, 1) << line;
         EXPECT_THAT(result.output,
                     AllOf(HasSubstr(Format("test.play:4: {}: {}", line, message)), Not(HasSubstr("button"))));
+    }
+}
+
+TEST_F(DriveTest, AServerNeedsAFolderAndASettingForItsAddress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"serve nowhere download_address", "there is no folder nowhere"},
+        {"serve . no_such_setting", "there is no setting 'no_such_setting'"},
+        {"serve . download_address slowly", "there is no manner 'slowly'"},
+    };
+    for (const auto& [line, message] : cases) {
+        const ShellResult result = Play(line);
+        EXPECT_EQ(result.exitCode, 1) << line;
+        EXPECT_THAT(result.output, HasSubstr(Format("test.play:1: {}: {}", line, message)));
     }
 }
 
@@ -125,17 +140,19 @@ TEST_F(DriveTest, TakesAPictureAndCountsTheFramesSinceTheLastStats) {
 
 TEST_F(DriveTest, AGivenSaveIsTheOneTheGameReads) {
     const ShellResult result = Play(R"(
-        given {"PlayerData": {"PlayerMoney": 4321, "PlayerName": "Zoë"}, "MissionStarCountList": [3, 1]}
+        given {"PlayerData": {"PlayerMoney": 4321, "PlayerName": "Zoë"}, "MissionStarCountList": [3, 1], "SaveGunDataDic": {"4": {"GunHave": 1}, "5": {"GunHave": 1}}}
         wait 0.1
         expect save PlayerData.PlayerMoney 4321
         expect save MissionStarCountList.1 1
         expect save StreakCount -1
+        expect count MissionStarCountList 2
+        expect count SaveGunDataDic 2
         expect panel
         save
         expect save PlayerData.PlayerGold 5)");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.output, HasSubstr(R"("PlayerName":"Zoë","PlayerMoney":4321,"PlayerGold":100)"));
-    EXPECT_THAT(result.output, HasSubstr("test.play:9: expect save PlayerData.PlayerGold 5: the save holds 100"));
+    EXPECT_THAT(result.output, HasSubstr("test.play:11: expect save PlayerData.PlayerGold 5: the save holds 100"));
 }
 
 TEST_F(DriveTest, NotedNumbersAreSummedAgainstTheSave) {
