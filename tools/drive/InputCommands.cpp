@@ -86,6 +86,12 @@ enum class Device { Mouse, Touch };
 
 const Command kClick("click", "NAME", [](Driver& driver, Arguments& in) { Click(driver, PressPointOf(in.Rest())); });
 
+// From the top left, as a shot shows the screen; the engine counts from the bottom left.
+const Command kClickAt("click at", "X Y", [](Driver& driver, Arguments& in) {
+    const Vec2 point{in.Number(), in.Number()};
+    Click(driver, {point.x, static_cast<float>(App::Current().screenSize.y) - point.y});
+});
+
 const Command kDismiss("dismiss", "PANEL BUTTON", [](Driver& driver, Arguments& in) {
     const std::string panel = in.Word();
     const std::string button = panel + "/" + in.Rest();
