@@ -145,5 +145,28 @@ TEST_F(DriveTest, NotedNumbersAreSummedAgainstTheSave) {
                                          "4321 at 'PlayerData.PlayerMoney', not 4571 (money 4321 + won 250)"));
 }
 
+
+TEST_F(DriveTest, TheMonkeyFailsOnANegativeNumberOfTheSaveAndOnAScreenWithNoWayOn) {
+    folder.Write("Scenes/Bare.yaml", "children: {Canvas: {Canvas: {}, children: {Sign: {Text: {text: The end}}}}}");
+    const std::array<std::array<const char*, 3>, 4> cases{{
+        {"Desk", "monkey 300", ""},
+        {"Desk", R"(given {"StreakCount": -4, "SaveGunDataDic": {"7": {"GunHave": 1, "TattoID": -1}}}
+                    monkey 20)", ""},
+        {"Desk", R"(given {"SaveGunDataDic": {"7": {"GunHave": 1, "GunCardNum": -3}}}
+                    monkey 20)", "test.play:2: monkey 20: the save holds -3 at 'SaveGunDataDic.7.GunCardNum', below zero"},
+        {"Bare", "monkey 300", "test.play:1: monkey 300: no way on for 10 s: in scene 'Bare' with panels '' nothing can "
+                               "be pressed"},
+    }};
+    for (const auto& [scene, script, message] : cases) {
+        const ShellResult result = Play(script, Format("--scene {} --no-video", scene));
+        if (*message == 0) {
+            EXPECT_EQ(result.exitCode, 0) << script << result.output;
+        } else {
+            EXPECT_EQ(result.exitCode, 1) << script;
+            EXPECT_THAT(result.output, HasSubstr(message)) << script;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -1,0 +1,75 @@
+#include "drive/Soundness.h"
+
+#include "drive/Command.h"
+#include "drive/Screen.h"
+#include "engine/controls/Controls.h"
+#include "engine/platform/Ports.h"
+#include "engine/scene/Scene.h"
+#include "game/battle/InitGameManager.h"
+#include "game/data/GameManager.h"
+#include "game/data/SaveData.h"
+
+namespace qm::drive {
+namespace {
+
+/// The only numbers of the save that may go below zero: losses in a row, and the tattoo of a gun that has none.
+const std::set<std::string_view> kSigned{"StreakCount", "TattoID"};
+
+void CheckNumbers(const Data& node, const std::string& path) {
+    if (node.IsMap()) {
+        for (const auto& [key, value] : node.Entries()) {
+            if (!kSigned.contains(key)) CheckNumbers(value, path.empty() ? key : path + "." + key);
+        }
+    } else if (node.IsList()) {
+        for (size_t i = 0; i < node.Items().size(); ++i) CheckNumbers(node.Items()[i], Format("{}.{}", path, i));
+    } else if (node.GetKind() == Data::Kind::Literal) {
+        const std::optional<double> number = ParseNumber<double>(node.Text());
+        if (number && *number < 0) Fail("the save holds {} at '{}', below zero", node.Text(), path);
+    }
+}
+
+bool IsLoading() {
+    const std::string& scene = Scene::Name();
+    return scene.empty() || scene == "Start" || scene == "LoadingScene";
+}
+
+bool IsBattleRunning() {
+    const Ref<InitGameManager> battle = InitGameManager::instance;
+    return battle && GameManager::Instance().IsStart && !battle->IsGameFinished;
+}
+
+bool IsOffline() { return Ports::Current().network->GetReachability() == Reachability::NotReachable; }
+
+}  // namespace
+
+void CheckBalances() { CheckNumbers(Data::From(SaveData::Instance()), ""); }
+
+std::string WhyNoWayOn() {
+    // Without the focus or the network the game waits for what only the world outside can give back.
+    if (!App::Current().hasFocus || IsOffline() || IsLoading()) return "";
+    if (Controls::IsPlayerInControl() || IsBattleRunning() || !FindButtons().empty()) return "";
+    return Format("in scene '{}' with panels '{}' nothing can be pressed, the player is not in control and no battle "
+                  "runs",
+                  Scene::Name(), Join(OpenPanels(), " "));
+}
+
+void DeadEndWatch::Frame() {
+    ++frames;
+    if (Controls::IsPlayerInControl()) ++framesInControl;
+    scenes.insert(Scene::Name());
+    for (std::string& panel : OpenPanels()) panels.insert(std::move(panel));
+    const std::string why = WhyNoWayOn();
+    framesStuck = why.empty() ? 0 : framesStuck + 1;
+    mostFramesStuck = std::max(mostFramesStuck, framesStuck);
+    if (static_cast<float>(framesStuck) * Time::kFixedStep >= kLongestStandstill)
+        Fail("no way on for {} s: {}", kLongestStandstill, why);
+}
+
+std::string DeadEndWatch::Summary() const {
+    const auto seconds = [](int count) { return static_cast<float>(count) * Time::kFixedStep; };
+    return Format("{:.0f} s, {:.0f} s in control, at most {:.1f} s without a way on; scenes {}; panels {}",
+                  seconds(frames), seconds(framesInControl), seconds(mostFramesStuck),
+                  Join({scenes.begin(), scenes.end()}, " "), Join({panels.begin(), panels.end()}, " "));
+}
+
+}  // namespace qm::drive
