@@ -82,10 +82,11 @@ void ActAtRandom(Driver& driver) {
 
 // What a battle reads beside the mouse: the keys that move, and the others of docs/input.md.
 constexpr Key kMoveKeys[] = {Key::W, Key::A, Key::S, Key::D};
-constexpr Key kBattleKeys[] = {Key::Space,   Key::R,       Key::V,       Key::Q,       Key::Z,       Key::X,
-                               Key::C,       Key::N,       Key::F,       Key::Tab,     Key::P,       Key::E,
-                               Key::I,       Key::Escape,  Key::Keypad1, Key::Keypad2, Key::Keypad3, Key::Keypad4,
-                               Key::Keypad5, Key::Keypad6, Key::MouseRight};
+constexpr Key kBattleKeys[] = {
+    Key::Space,   Key::R,       Key::V,       Key::Q,       Key::Z,       Key::X,       Key::C,
+    Key::N,       Key::F,       Key::Tab,     Key::P,       Key::E,       Key::I,       Key::Escape,
+    Key::Keypad1, Key::Keypad2, Key::Keypad3, Key::Keypad4, Key::Keypad5, Key::Keypad6, Key::MouseRight,
+};
 
 void Look(Driver& driver, Vec2 delta) {
     if (!Input::IsMouseCaptured()) Send(driver, MotionEvent{});  // takes over from touch, or lets a capture begin

@@ -12,8 +12,9 @@
 namespace qm::drive {
 namespace {
 
-/// The only numbers of the save that may go below zero: losses in a row, and the tattoo of a gun that has none.
-const std::set<std::string_view> kSigned{"StreakCount", "TattoID"};
+/// The only numbers of the save that may go below zero: losses in a row, the tattoo of a gun that has none, and the
+/// place on the leaderboard, which goes to 0 and below past the board's top power.
+const std::set<std::string_view> kSigned{"StreakCount", "TattoID", "NowRank"};
 
 void CheckNumbers(const Data& node, const std::string& path) {
     if (node.IsMap()) {
@@ -40,17 +41,23 @@ bool IsBattleRunning() {
 
 bool IsOffline() { return Ports::Current().network->GetReachability() == Reachability::NotReachable; }
 
+std::string Situation() {
+    const char* going = IsLoading() ? ", and the scene loads" : IsBattleRunning() ? ", and the battle runs" : "";
+    return Format("in scene '{}' with panels '{}' nothing can be pressed and the player is not in control{}",
+                  Scene::Name(), Join(OpenPanels(), " "), going);
+}
+
 }  // namespace
 
 void CheckBalances() { CheckNumbers(Data::From(SaveData::Instance()), ""); }
 
-std::string WhyNoWayOn() {
+Progress ProgressNow() {
     // Without the focus or the network the game waits for what only the world outside can give back.
-    if (!App::Current().hasFocus || IsOffline() || IsLoading()) return "";
-    if (Controls::IsPlayerInControl() || IsBattleRunning() || !FindButtons().empty()) return "";
-    return Format("in scene '{}' with panels '{}' nothing can be pressed, the player is not in control and no battle "
-                  "runs",
-                  Scene::Name(), Join(OpenPanels(), " "));
+    if (!App::Current().hasFocus || IsOffline()) return Progress::WayOn;
+    if (Controls::IsPlayerInControl()) return Progress::WayOn;
+    if (IsLoading()) return Progress::Waiting;
+    if (!FindButtons().empty()) return Progress::WayOn;
+    return IsBattleRunning() ? Progress::Waiting : Progress::Standstill;
 }
 
 void DeadEndWatch::Frame() {
@@ -58,18 +65,25 @@ void DeadEndWatch::Frame() {
     if (Controls::IsPlayerInControl()) ++framesInControl;
     scenes.insert(Scene::Name());
     for (std::string& panel : OpenPanels()) panels.insert(std::move(panel));
-    const std::string why = WhyNoWayOn();
-    framesStuck = why.empty() ? 0 : framesStuck + 1;
-    mostFramesStuck = std::max(mostFramesStuck, framesStuck);
-    if (static_cast<float>(framesStuck) * Time::kFixedStep >= kLongestStandstill)
-        Fail("no way on for {} s: {}", kLongestStandstill, why);
+    const Progress progress = ProgressNow();
+    framesStill = progress == Progress::Standstill ? framesStill + 1 : 0;
+    framesWaiting = progress == Progress::WayOn ? 0 : framesWaiting + 1;
+    mostFramesStill = std::max(mostFramesStill, framesStill);
+    mostFramesWaiting = std::max(mostFramesWaiting, framesWaiting);
+    const auto lasted = [](int count, float seconds) {
+        return static_cast<float>(count) * Time::kFixedStep >= seconds;
+    };
+    if (lasted(framesStill, kLongestStandstill)) Fail("no way on for {} s: {}", kLongestStandstill, Situation());
+    if (lasted(framesWaiting, kLongestWait)) Fail("no way on for {} s: {}", kLongestWait, Situation());
 }
 
 std::string DeadEndWatch::Summary() const {
     const auto seconds = [](int count) { return static_cast<float>(count) * Time::kFixedStep; };
-    return Format("{:.0f} s, {:.0f} s in control, at most {:.1f} s without a way on; scenes {}; panels {}",
-                  seconds(frames), seconds(framesInControl), seconds(mostFramesStuck),
-                  Join({scenes.begin(), scenes.end()}, " "), Join({panels.begin(), panels.end()}, " "));
+    return Format(
+        "{:.0f} s, {:.0f} s in control, at most {:.1f} s without a way on and {:.1f} s waiting for one; scenes {}; "
+        "panels {}",
+        seconds(frames), seconds(framesInControl), seconds(mostFramesStill), seconds(mostFramesWaiting),
+        Join({scenes.begin(), scenes.end()}, " "), Join({panels.begin(), panels.end()}, " "));
 }
 
 }  // namespace qm::drive

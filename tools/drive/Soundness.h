@@ -10,8 +10,15 @@ namespace qm::drive {
 /// Fails, naming the path, when a number of the save is below zero where none may be.
 void CheckBalances();
 
-/// Why the player can do nothing now and nothing goes on by itself; empty when there is a way on.
-std::string WhyNoWayOn();
+/// Whether the player can do something now, or else something goes on by itself.
+enum class Progress {
+    /// Something can be pressed, or the player is in control; or the game waits for the focus or the network.
+    WayOn,
+    /// A scene loads, or a battle runs without the player: it goes on by itself, but not for ever.
+    Waiting,
+    Standstill,
+};
+Progress ProgressNow();
 
 /// Counts the frames in a row that have no way on, and fails when they last too long. It also keeps what the play
 /// saw, for a line of summary.
@@ -23,11 +30,14 @@ public:
     std::string Summary() const;
 
 private:
-    static constexpr float kLongestStandstill = 10;  // seconds; the longest wait between screens is under half this
+    static constexpr float kLongestStandstill = 10;  // seconds; the longest wait between screens is under a third
+    static constexpr float kLongestWait = 120;       // seconds, as for `until`
     int frames = 0;
     int framesInControl = 0;
-    int framesStuck = 0;
-    int mostFramesStuck = 0;
+    int framesStill = 0;
+    int framesWaiting = 0;
+    int mostFramesStill = 0;
+    int mostFramesWaiting = 0;
     std::set<std::string> scenes;
     std::set<std::string> panels;
 };
