@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     program.add_flag("--fullscreen", fullscreen, "Fill the screen (F11 or Alt+Enter changes it later)");
     program.add_option("--data-dir", options.dataFolder, "Folder of the save and config.yaml")->type_name("DIR");
     program.add_flag("--debug", options.isDebug, "Keep the log on and let the debug keys through");
+    program.add_option("--scene", options.scene, "Start in this scene, with --debug; an unknown name lists them")
+        ->type_name("NAME");
     program.add_option("--deep-link", options.deepLink, "The link that opened the game; it is reported, not opened")
         ->type_name("LINK");
     program.footer(
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
 
     try {
+        if (!options.scene.empty()) options.isDebug = true;
         if (options.dataFolder.empty()) options.dataFolder = qm::DefaultDataFolder();
         std::random_device entropy;
         options.seed = std::uniform_int_distribution<uint64_t>()(entropy);

@@ -77,14 +77,15 @@ const Command kExpectSave("expect save", "PATH JSON", [](Driver&, Arguments& in)
     if (found != wanted) Fail("the save holds {} at '{}'", found, path);
 });
 
-/// How many elements the list at PATH holds.
+/// How many elements the list at PATH holds, or how many keys the map there has: that nothing was added to it.
 const Command kExpectCount("expect count", "PATH COUNT", [](Driver&, Arguments& in) {
     const std::string path = in.Word();
     const auto wanted = static_cast<size_t>(in.Number());
     const Data save = Data::From(SaveData::Instance());
-    const Data& list = Follow(save, path);
-    if (!list.IsList()) Fail("the save holds no list at '{}'", path);
-    if (list.Items().size() != wanted) Fail("the save holds {} elements at '{}'", list.Items().size(), path);
+    const Data& found = Follow(save, path);
+    if (!found.IsList() && !found.IsMap()) Fail("the save holds neither a list nor a map at '{}'", path);
+    const size_t count = found.IsList() ? found.Items().size() : found.Entries().size();
+    if (count != wanted) Fail("the save holds {} elements at '{}'", count, path);
 });
 
 }  // namespace

@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     program.add_option("--content", launch.contentFolders, "A further resource root")
         ->check(CLI::ExistingDirectory)
         ->allow_extra_args(false);
-    program.add_option("--scene", launch.scene, "Start in this scene")->type_name("NAME");
+    program.add_option("--scene", launch.scene, "Start in this scene, with --debug")->type_name("NAME");
     program.add_flag("--debug", launch.isDebug, "Keep the log on and let the debug keys through");
     program.add_option("--deep-link", launch.deepLink, "As for the game")->type_name("LINK");
     program.footer(drive::Command::Help());
@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
 
     try {
         std::optional<TemporaryFolder> temporary;
+        if (!launch.scene.empty()) launch.isDebug = true;
         if (launch.dataFolder.empty()) launch.dataFolder = temporary.emplace().path;
         launch.screenSize = ParseSize(size);
         return drive::PlayScript(script, options, std::cout, std::cerr);

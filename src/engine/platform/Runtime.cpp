@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 
 #include <malloc.h>
 
@@ -9,7 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/desktop/DesktopPorts.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/text/Fonts.h"
 
 namespace qm {
@@ -39,6 +42,16 @@ App Prepare(const LaunchOptions& options) {
             .isDebug = options.isDebug};
 }
 
+std::string SceneNames() {
+    std::set<std::string> names;
+    for (const Resources::Listing& listing : Resources::ListAll()) {
+        if (listing.path.starts_with("Scenes/")) names.insert(listing.path.substr(7));
+    }
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
 }  // namespace
 
 void ReturnFreeMemory() {
@@ -59,6 +72,9 @@ Runtime::Runtime(const LaunchOptions& options)
 }
 
 void Runtime::Start() {
+    if (!firstScene.empty() && !Resources::Exists<Template>("Scenes/" + firstScene)) {
+        throw std::runtime_error(Format("there is no scene {}; the scenes are: {}", firstScene, SceneNames()));
+    }
     firstScene.empty() ? Scene::Load(0) : Scene::Load(firstScene);
     Step(Time::kFixedStep);
     if (Scene::Name().empty()) throw std::runtime_error("the first scene cannot be loaded");

@@ -1,9 +1,9 @@
 #include "game/menu/UIRatePanel.h"
 
-#include "game/framework/AudioManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
+#include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/services/StorePage.h"

@@ -27,7 +27,9 @@ protected:
         Step(2);
         return panel;
     }
-    bool Showing(const char* view) const { return Stack().GetUI(UIPanelType::UIRatePanel)->Owner().FindBelow(view)->IsActive(); }
+    bool Showing(const char* view) const {
+        return Stack().GetUI(UIPanelType::UIRatePanel)->Owner().FindBelow(view)->IsActive();
+    }
 
     OpenedPages* pages = nullptr;
     const Settings settings{{{"store_address", "https://store.example/details"}}};
