@@ -40,6 +40,25 @@ public:
         return false;
     }
 
+    /// The enemies still standing and where, and where the player is: for a battle that did not end.
+    static std::string WhoIsLeft() {
+        std::string left;
+        const Layer enemy = Layer::Named("Enemy");
+        for (const Ref<Object>& top : World::Current().Top().Children()) {
+            const Ref<HealthManager> health = top->Get<HealthManager>();
+            if (!top->IsActive() || top->GetLayer() != enemy || (health && health->dead)) continue;
+            const Vec3 at = top->Position();
+            left += Format(" {} at ({:.1f}, {:.1f}, {:.1f})", top->Name(), at.x, at.y, at.z);
+        }
+        if (left.empty()) left = " none in play";
+        const Ref<InitGameManager> battle = InitGameManager::instance;
+        if (battle && battle->FPSController) {
+            const Vec3 at = battle->FPSController->Position();
+            left += Format("; the player at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z);
+        }
+        return left;
+    }
+
     void Release() {
         for (const Key key : {Key::MouseLeft, Key::W, Key::S, Key::A, Key::D}) SetKey(key, false);
     }

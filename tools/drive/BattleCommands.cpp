@@ -105,21 +105,7 @@ const Command kAutoplay("autoplay", "SECONDS", [](Driver& driver, Arguments& in)
     player.Release();
     driver.Step();
     if (!ended) {
-        std::string left;
-        const Layer enemy = Layer::Named("Enemy");
-        for (const Ref<Object>& top : World::Current().Top().Children()) {
-            const Ref<HealthManager> health = top->Get<HealthManager>();
-            if (!top->IsActive() || top->GetLayer() != enemy || (health && health->dead)) continue;
-            const Vec3 at = top->Position();
-            left += Format(" {} at ({:.1f}, {:.1f}, {:.1f})", top->Name(), at.x, at.y, at.z);
-        }
-        if (left.empty()) left = " none in play";
-        const Ref<InitGameManager> battle = InitGameManager::instance;
-        if (battle && battle->FPSController) {
-            const Vec3 at = battle->FPSController->Position();
-            left += Format("; the player at ({:.1f}, {:.1f}, {:.1f})", at.x, at.y, at.z);
-        }
-        driver.Print(Format("autoplay: the battle goes on after {} s;{}", seconds, left));
+        driver.Print(Format("autoplay: the battle goes on after {} s;{}", seconds, Autoplayer::WhoIsLeft()));
     } else {
         driver.Print(Format("autoplay: {} after {:.0f} s", GameManager::Instance().IsWin ? "won" : "lost", played));
     }

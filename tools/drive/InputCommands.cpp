@@ -198,4 +198,8 @@ const Command kMonkey("monkey", "COUNT", [](Driver& driver, Arguments& in) {
 });
 
 }  // namespace
+
+void ClickAt(Driver& driver, Vec2 point) { Click(driver, point); }
+void DragBetween(Driver& driver, Vec2 from, Vec2 to) { Drag(driver, from, to); }
+
 }  // namespace qm::drive

@@ -210,6 +210,8 @@ void UIWeaponPanel::WeaponItemsInit() {
     const size_t count = std::min(gunDatas.size(), weaponItems.size());
     for (size_t i = 0; i < count; ++i) {
         WeaponItem& card = *weaponItems[i];
+        // Named after its gun, so that a script can tell the cards apart.
+        card.Owner().SetName(gunDatas[i].GunName);
         card.Init(gunDatas[i]);
         if (card.GunID != main) continue;
         hub.SelectWeaponItem = &card;

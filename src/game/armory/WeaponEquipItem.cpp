@@ -66,6 +66,8 @@ void WeaponEquipGrid::FreshGrid(int index, int row, int col) {
     _index = index;
     _row = row;
     _col = col;
+    // Named after its entry of the bag, as the equipment bag's cells are, so that a script can press it.
+    Owner().SetName("Cell" + std::to_string(index));
     const auto& bag = SaveData::Instance().PlayerData.value().PlayerSpaceWeaponEquipList;
     _weaponEquipData.reset();
     if (bag && index >= 0 && index < static_cast<int>(bag->size())) _weaponEquipData = (*bag)[index];

@@ -116,6 +116,8 @@ void StageItem::Init() {
 
 void StageItem::Fresh(int index) {
     _stageID = index + 1;
+    // Named after its stage, so that a script can press it.
+    Owner().SetName(Format("Stage{}", _stageID));
     ShowStageNumber();
     const MediumManager& hub = MediumManager::Instance();
     const bool selected = _stageID == hub.SelectStageID;
