@@ -9,6 +9,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -30,14 +31,6 @@ std::vector<std::optional<EquipData>>& Bag() {
     auto& bag = PlayerSave().PlayerSpaceEquipList;
     if (!bag) bag.emplace();
     return *bag;
-}
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
-
-void Bind(const Ref<Object>& button, UIEquipPanel* panel, std::function<void()> action) {
-    if (button) UIEventListener::GET(*button).OnClick.Add(panel, [action = std::move(action)](Object&) { action(); });
 }
 
 }  // namespace
@@ -97,7 +90,7 @@ void UIEquipPanel::Start() {
 }
 
 void UIEquipPanel::OnDestroy() {
-    if (isSetUp) RemoveListeners();
+    if (isSetUp) Listen(false);
 }
 
 void UIEquipPanel::SetUp() {
@@ -105,7 +98,7 @@ void UIEquipPanel::SetUp() {
     SetUpSlots();
     SetUpGrid();
     MakePropRows();
-    AddListeners();
+    Listen(true);
     BindButtons();
     Show(EquipmentPanel, false);
     if (Image_Drag) Image_Drag->Owner().SetActive(false);
@@ -145,31 +138,21 @@ void UIEquipPanel::MakePropRows() {
 }
 
 void UIEquipPanel::BindButtons() {
-    Bind(btn_Close, this, [this] {
+    OnClick(btn_Close, *this, [this] {
         AudioManager::Instance().PlaySound(AudioType::click);
         CloseDetails();
     });
-    Bind(btn_Equip, this, [this] { EquipEquipment(); });
-    Bind(btn_Strength, this, [this] { EquipStrength(); });
-    Bind(btn_Sell, this, [this] { EquipSell(); });
+    OnClick(btn_Equip, *this, [this] { EquipEquipment(); });
+    OnClick(btn_Strength, *this, [this] { EquipStrength(); });
+    OnClick(btn_Sell, *this, [this] { EquipSell(); });
 }
 
-void UIEquipPanel::AddListeners() {
-    EventCenter::AddListener(EventTypeEnum::SetEquipmentActive,
-                             ActiveListener::Of<&UIEquipPanel::SetEquipmentActive>(*this));
-    EventCenter::AddListener(EventTypeEnum::ShowEquipLightTips,
-                             CallBack<EquipEnum, bool>::Of<&UIEquipPanel::ShowEquipLightTips>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshPlayerEquipPropInfo,
-                             CallBack<>::Of<&UIEquipPanel::FreshPlayerEquipPropInfo>(*this));
-}
-
-void UIEquipPanel::RemoveListeners() {
-    EventCenter::RemoveListener(EventTypeEnum::SetEquipmentActive,
-                                ActiveListener::Of<&UIEquipPanel::SetEquipmentActive>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::ShowEquipLightTips,
-                                CallBack<EquipEnum, bool>::Of<&UIEquipPanel::ShowEquipLightTips>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshPlayerEquipPropInfo,
-                                CallBack<>::Of<&UIEquipPanel::FreshPlayerEquipPropInfo>(*this));
+void UIEquipPanel::Listen(bool on) {
+    qm::Listen(on, EventTypeEnum::SetEquipmentActive, ActiveListener::Of<&UIEquipPanel::SetEquipmentActive>(*this));
+    qm::Listen(on, EventTypeEnum::ShowEquipLightTips,
+               CallBack<EquipEnum, bool>::Of<&UIEquipPanel::ShowEquipLightTips>(*this));
+    qm::Listen(on, EventTypeEnum::FreshPlayerEquipPropInfo,
+               CallBack<>::Of<&UIEquipPanel::FreshPlayerEquipPropInfo>(*this));
 }
 
 Routine UIEquipPanel::RefreshGridSoon() {

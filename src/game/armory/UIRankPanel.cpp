@@ -10,6 +10,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -31,10 +32,6 @@ constexpr float kStarGrowth = 1.2f;
 
 SaveData& Save() { return SaveData::Instance(); }
 PlayerData& Player() { return Save().PlayerData.value(); }
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
 
 void SetSprite(const Ref<Image>& image, SpriteAtlasEnum atlas, int number) {
     if (!image) return;

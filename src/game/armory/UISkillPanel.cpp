@@ -10,6 +10,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -21,10 +22,6 @@ namespace {
 
 constexpr float kScrollSeconds = 0.1f;
 constexpr int kUpgradeCoins = 2;
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
 
 std::string LevelText(int level) { return "LV" + std::to_string(level); }
 

@@ -13,6 +13,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -22,10 +23,6 @@ namespace {
 
 constexpr float kScrollSeconds = 0.5f;
 constexpr float kDragDegreesPerPixel = -0.5f;
-
-void Bind(const Ref<Object>& button, UIWeaponPanel* panel, std::function<void()> action) {
-    if (button) UIEventListener::GET(*button).OnClick.Add(panel, [action = std::move(action)](Object&) { action(); });
-}
 
 const GunData* GunRow(int id) {
     const auto& table = MediumManager::Instance().GetGunDatas();
@@ -116,7 +113,7 @@ void UIWeaponPanel::Start() {
     MakeStatRows();
     SelectGun();
     SetUpPaintList();
-    AddListeners();
+    Listen(true);
     started = true;
     backlog = StartRoutine(MakeMissingIcons());
 }
@@ -127,14 +124,14 @@ void UIWeaponPanel::OnDisable() {
 }
 
 void UIWeaponPanel::OnDestroy() {
-    RemoveListeners();
+    Listen(false);
     if (Weapon3DParent) Weapon3DParent->Destroy();
 }
 
 void UIWeaponPanel::BindControls() {
-    Bind(btn_Painting, this, [this] { SetPaintPage(true); });
-    Bind(btn_ClosePaint, this, [this] { SetPaintPage(false); });
-    Bind(btn_Upgrade, this, [this] { WeaponUpgradeBtnClick(); });
+    OnClick(btn_Painting, *this, [this] { SetPaintPage(true); });
+    OnClick(btn_ClosePaint, *this, [this] { SetPaintPage(false); });
+    OnClick(btn_Upgrade, *this, [this] { WeaponUpgradeBtnClick(); });
     for (const Ref<Slider>& slider : {XSlider, YSlider}) {
         if (!slider) continue;
         const bool isX = slider == XSlider;
@@ -170,34 +167,16 @@ void UIWeaponPanel::MakeStatRows() {
     FreshMainWeaponPropItems();
 }
 
-void UIWeaponPanel::AddListeners() {
-    EventCenter::AddListener(EventTypeEnum::SetSelectObjTexture,
-                             CallBack<std::string, int>::Of<&UIWeaponPanel::SetSelectObjTexture>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshAllShowPaint,
-                             CallBack<>::Of<&UIWeaponPanel::FreshNowShowPaint>(*this));
-    EventCenter::AddListener(EventTypeEnum::SelectMyWeapon, CallBack<>::Of<&UIWeaponPanel::SelectGun>(*this));
-    EventCenter::AddListener(EventTypeEnum::OpenWeaponLight, CallBack<>::Of<&UIWeaponPanel::OpenWeaponLight>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshMainWeaponIcon,
-                             CallBack<>::Of<&UIWeaponPanel::FreshWeaponIcon>(*this));
-    EventCenter::AddListener(EventTypeEnum::ClearOtherWeaponTatto,
-                             CallBack<int>::Of<&UIWeaponPanel::ClearOtherWeaponTatto>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshWeqSellMoney,
-                             CallBack<>::Of<&UIWeaponPanel::FreshWeqSellMoney>(*this));
-}
-
-void UIWeaponPanel::RemoveListeners() {
-    EventCenter::RemoveListener(EventTypeEnum::SetSelectObjTexture,
-                                CallBack<std::string, int>::Of<&UIWeaponPanel::SetSelectObjTexture>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshAllShowPaint,
-                                CallBack<>::Of<&UIWeaponPanel::FreshNowShowPaint>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::SelectMyWeapon, CallBack<>::Of<&UIWeaponPanel::SelectGun>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::OpenWeaponLight, CallBack<>::Of<&UIWeaponPanel::OpenWeaponLight>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshMainWeaponIcon,
-                                CallBack<>::Of<&UIWeaponPanel::FreshWeaponIcon>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::ClearOtherWeaponTatto,
-                                CallBack<int>::Of<&UIWeaponPanel::ClearOtherWeaponTatto>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshWeqSellMoney,
-                                CallBack<>::Of<&UIWeaponPanel::FreshWeqSellMoney>(*this));
+void UIWeaponPanel::Listen(bool on) {
+    qm::Listen(on, EventTypeEnum::SetSelectObjTexture,
+               CallBack<std::string, int>::Of<&UIWeaponPanel::SetSelectObjTexture>(*this));
+    qm::Listen(on, EventTypeEnum::FreshAllShowPaint, CallBack<>::Of<&UIWeaponPanel::FreshNowShowPaint>(*this));
+    qm::Listen(on, EventTypeEnum::SelectMyWeapon, CallBack<>::Of<&UIWeaponPanel::SelectGun>(*this));
+    qm::Listen(on, EventTypeEnum::OpenWeaponLight, CallBack<>::Of<&UIWeaponPanel::OpenWeaponLight>(*this));
+    qm::Listen(on, EventTypeEnum::FreshMainWeaponIcon, CallBack<>::Of<&UIWeaponPanel::FreshWeaponIcon>(*this));
+    qm::Listen(on, EventTypeEnum::ClearOtherWeaponTatto,
+               CallBack<int>::Of<&UIWeaponPanel::ClearOtherWeaponTatto>(*this));
+    qm::Listen(on, EventTypeEnum::FreshWeqSellMoney, CallBack<>::Of<&UIWeaponPanel::FreshWeqSellMoney>(*this));
 }
 
 void UIWeaponPanel::FreshGunDatas() {

@@ -89,8 +89,7 @@ private:
     void MakeCards();
     void MakeStatRows();
     void SetUpPaintList();
-    void AddListeners();
-    void RemoveListeners();
+    void Listen(bool on);
     void GrantRandomGun();
     Weapon3DItem& TakePreview(const std::string& gunName);
     Object& MakePreview(const std::string& gunName);

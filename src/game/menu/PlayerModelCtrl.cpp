@@ -11,6 +11,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/menu/MenuRules.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -76,24 +77,16 @@ int PlayerModelCtrl::HoldStateOf(const GunData& gun, int previous) {
     return HoldOfType(gun.WeaponTypeEnum).value_or(previous);
 }
 
-void PlayerModelCtrl::OnEnable() {
-    EventCenter::AddListener(EventTypeEnum::PlayerModelChangeMainWeapon,
-                             CallBack<GunData>::Of<&PlayerModelCtrl::ChangeMainWeapon>(*this));
-    EventCenter::AddListener(EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&PlayerModelCtrl::PlayerRotate>(*this));
-    EventCenter::AddListener(EventTypeEnum::MainSceneLightOpenOrClose,
-                             CallBack<bool>::Of<&PlayerModelCtrl::OpenCloseLight>(*this));
-    EventCenter::AddListener(EventTypeEnum::ChangeMainSceneMode,
-                             CallBack<GameEnum>::Of<&PlayerModelCtrl::ChangeSceneModel>(*this));
-}
+void PlayerModelCtrl::OnEnable() { Listen(true); }
 
-void PlayerModelCtrl::OnDisable() {
-    EventCenter::RemoveListener(EventTypeEnum::PlayerModelChangeMainWeapon,
-                                CallBack<GunData>::Of<&PlayerModelCtrl::ChangeMainWeapon>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&PlayerModelCtrl::PlayerRotate>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::MainSceneLightOpenOrClose,
-                                CallBack<bool>::Of<&PlayerModelCtrl::OpenCloseLight>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::ChangeMainSceneMode,
-                                CallBack<GameEnum>::Of<&PlayerModelCtrl::ChangeSceneModel>(*this));
+void PlayerModelCtrl::OnDisable() { Listen(false); }
+
+void PlayerModelCtrl::Listen(bool on) {
+    using P = PlayerModelCtrl;
+    qm::Listen(on, EventTypeEnum::PlayerModelChangeMainWeapon, CallBack<GunData>::Of<&P::ChangeMainWeapon>(*this));
+    qm::Listen(on, EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&P::PlayerRotate>(*this));
+    qm::Listen(on, EventTypeEnum::MainSceneLightOpenOrClose, CallBack<bool>::Of<&P::OpenCloseLight>(*this));
+    qm::Listen(on, EventTypeEnum::ChangeMainSceneMode, CallBack<GameEnum>::Of<&P::ChangeSceneModel>(*this));
 }
 
 void PlayerModelCtrl::Start() {

@@ -14,6 +14,7 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/PermitRules.h"
 
 namespace qm {
@@ -44,10 +45,6 @@ std::vector<RewardCardItem>& Rewards(bool high) {
 }
 
 Asset<Sprite> Other(const std::string& name) { return Hub().GetUISprite(SpriteAtlasEnum::OtherAtlas, name); }
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/mTextAdd.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/PlayerModelCtrl.h"
 #include "game/menu/UIMainPanel.h"
 #include "game/stages/UIStagePanel.h"
@@ -41,8 +42,6 @@ struct PropRow {
     float barMax;
 };
 constexpr std::array<PropRow, kPropRows> kPropRowsShown{{{"1057", 90}, {"1127", 2500}, {"1128", 200}, {"1129", 2000}}};
-
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
 
 const GunData* GunOfId(const std::vector<GunData>& guns, int id) {
     const auto found = std::ranges::find(guns, id, &GunData::ID);
@@ -159,24 +158,17 @@ void UIMainContentPanel::OnDestroy() {
 
 void UIMainContentPanel::Listen(bool on) {
     using C = UIMainContentPanel;
-    const auto change = [on](EventTypeEnum id, auto callBack) {
-        on ? EventCenter::AddListener(id, callBack) : EventCenter::RemoveListener(id, callBack);
-    };
-    change(EventTypeEnum::MainCloseSelectWeapon, CallBack<bool, int>::Of<&C::CloseSelectWeapon>(*this));
-    change(EventTypeEnum::FreshMainContentWeapon, CallBack<>::Of<&C::FreshWeaponsShow>(*this));
-    change(EventTypeEnum::FreshMainWeapon, CallBack<>::Of<&C::FreshMainWeapons>(*this));
-    change(EventTypeEnum::HideFirstChargeBtn, CallBack<>::Of<&C::HideFirstChargeBtn>(*this));
-    change(EventTypeEnum::HideSignInBtn, CallBack<>::Of<&C::HideSignInBtn>(*this));
-    change(EventTypeEnum::HideMatchLockObj, CallBack<>::Of<&C::HideMatchLockObj>(*this));
-    change(EventTypeEnum::FreshAllRedDot, CallBack<>::Of<&C::FreshRedDotsState>(*this));
-    change(EventTypeEnum::ShowStartBtnMask, CallBack<>::Of<&C::ShowStartBtnMask>(*this));
+    qm::Listen(on, EventTypeEnum::MainCloseSelectWeapon, CallBack<bool, int>::Of<&C::CloseSelectWeapon>(*this));
+    qm::Listen(on, EventTypeEnum::FreshMainContentWeapon, CallBack<>::Of<&C::FreshWeaponsShow>(*this));
+    qm::Listen(on, EventTypeEnum::FreshMainWeapon, CallBack<>::Of<&C::FreshMainWeapons>(*this));
+    qm::Listen(on, EventTypeEnum::HideFirstChargeBtn, CallBack<>::Of<&C::HideFirstChargeBtn>(*this));
+    qm::Listen(on, EventTypeEnum::HideSignInBtn, CallBack<>::Of<&C::HideSignInBtn>(*this));
+    qm::Listen(on, EventTypeEnum::HideMatchLockObj, CallBack<>::Of<&C::HideMatchLockObj>(*this));
+    qm::Listen(on, EventTypeEnum::FreshAllRedDot, CallBack<>::Of<&C::FreshRedDotsState>(*this));
+    qm::Listen(on, EventTypeEnum::ShowStartBtnMask, CallBack<>::Of<&C::ShowStartBtnMask>(*this));
 }
 
 void UIMainContentPanel::BindButtons() {
-    const auto bind = [this](const Ref<Object>& button, std::function<void()> act) {
-        if (!button) return;
-        UIEventListener::GET(*button).OnClick.Add(this, [act = std::move(act)](Object&) { act(); });
-    };
     const auto push = [](UIPanelType type) {
         return [type] {
             Click();
@@ -185,20 +177,25 @@ void UIMainContentPanel::BindButtons() {
     };
     Show(btn_Task, false);
     Show(btn_Rank, false);  // it repeats the battle pass
-    bind(btn_Start, [this] { GameStart(); });
-    bind(btn_Battle, [] { UIStagePanel::StartBtnClick(); });
-    bind(btn_Training, [this] { TrainingBtnClick(); });
-    bind(btn_Boss, [this] { BossBtnClick(); });
-    bind(btn_Shine, [] {
+    OnClick(btn_Start, *this, [this] { GameStart(); });
+    OnClick(btn_Battle, *this, [] { UIStagePanel::StartBtnClick(); });
+    OnClick(btn_Training, *this, [this] { TrainingBtnClick(); });
+    OnClick(btn_Boss, *this, [this] { BossBtnClick(); });
+    OnClick(btn_Shine, *this, [] {
         EventCenter::Broadcast(EventTypeEnum::OpenOtherPanel, UIPanelType::UIWeaponStore);
         Click();
     });
-    bind(btn_Charge, push(UIPanelType::UIFirstChargePanel));
-    bind(btn_SignIn, push(UIPanelType::UISignInPanel));
-    bind(btn_Rotate, push(UIPanelType::UIRotatePanel));
-    bind(btn_Permit, push(UIPanelType::UILevelPermitPanel));
-    bind(btn_Stage, [this] { OpenLobby(UIPanelType::UIStagePanel, GameEnum::SINGLE_MODE); });
-    bind(btn_Match, [this] {
+    OnClick(btn_Charge, *this, push(UIPanelType::UIFirstChargePanel));
+    OnClick(btn_SignIn, *this, push(UIPanelType::UISignInPanel));
+    OnClick(btn_Rotate, *this, push(UIPanelType::UIRotatePanel));
+    OnClick(btn_Permit, *this, push(UIPanelType::UILevelPermitPanel));
+    BindLobbies();
+    BindWeaponSlots();
+}
+
+void UIMainContentPanel::BindLobbies() {
+    OnClick(btn_Stage, *this, [this] { OpenLobby(UIPanelType::UIStagePanel, GameEnum::SINGLE_MODE); });
+    OnClick(btn_Match, *this, [this] {
         if (save->PlayerData.value().PlayerLevel <= 0) {
             AudioManager::Instance().PlaySound(AudioType::wrong);
             EventCenter::Broadcast(EventTypeEnum::ShowTips, "LEVEL 5 To UNLOCK");
@@ -207,17 +204,20 @@ void UIMainContentPanel::BindButtons() {
         Click();
         OpenLobby(UIPanelType::UIMatchPanel, GameEnum::MULTIPLAY_MODE);
     });
-    bind(btn_GoldTask, [this] {
+    OnClick(btn_GoldTask, *this, [this] {
         OpenLobby(UIPanelType::UIMissionPanel, GameEnum::ZOMBIE_MODE);
         Click();
     });
+}
+
+void UIMainContentPanel::BindWeaponSlots() {
     for (int slot = 0; slot < 2; ++slot) {
-        bind(weaponButtons[slot], [this, slot] {
+        OnClick(weaponButtons[slot], *this, [this, slot] {
             Click();
             SetSelectWeaponPanelActive(true, slot);
         });
     }
-    bind(btn_CloseSelectWeaponPanel, [this] {
+    OnClick(btn_CloseSelectWeaponPanel, *this, [this] {
         Click();
         SetSelectWeaponPanelActive(false, 0);
     });

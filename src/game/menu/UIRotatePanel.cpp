@@ -15,6 +15,7 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/WheelRules.h"
 
 namespace qm {
@@ -56,11 +57,6 @@ void FitIcon(Image& icon, const Asset<Sprite>& sprite, float length, bool byWidt
     const Vec2 native = rect->GivenSize();
     const float side = byWidth ? native.x : native.y;
     if (side > 0) rect->SetSize(native * (length / side));
-}
-
-void BindClick(const Ref<Object>& button, Component& owner, std::function<void()> handler) {
-    if (button)
-        UIEventListener::GET(*button).OnClick.Add(&owner, [handler = std::move(handler)](Object&) { handler(); });
 }
 
 }  // namespace
@@ -121,7 +117,7 @@ void AwardItem::Describe(Fields<AwardItem>& fields) {
 void AwardItem::Awake() { _uiRotate = Owner().GetAbove<UIRotatePanel>(); }
 
 void AwardItem::Start() {
-    BindClick(btn_Choose, *this, [this] { GetClick(); });
+    OnClick(btn_Choose, *this, [this] { GetClick(); });
 }
 
 void AwardItem::Fill(int index, CardEnum kind, const std::string& name, const char* ground, Color nameColor) {
@@ -251,7 +247,7 @@ void PrizeAddItem::Describe(Fields<PrizeAddItem>& fields) {
 }
 
 void PrizeAddItem::Start() {
-    BindClick(btn_Choose, *this, [this] { GetClick(); });
+    OnClick(btn_Choose, *this, [this] { GetClick(); });
     _uiRotate = Owner().GetAbove<UIRotatePanel>();
     if (_rewardImg) _rewardImg->SetColor(kWhite);
 }
@@ -378,10 +374,10 @@ void UIRotatePanel::OnEnter() {
 }
 
 void UIRotatePanel::Start() {
-    BindClick(btn_Back, *this, [this] { ClosePanel(); });
-    BindClick(btn_Close, *this, [this] { ClosePanel(); });
-    if (btn_Get) BindClick(&btn_Get->Owner(), *this, [this] { Get(); });
-    if (btn_Free) BindClick(&btn_Free->Owner(), *this, [this] { Free(); });
+    OnClick(btn_Back, *this, [this] { ClosePanel(); });
+    OnClick(btn_Close, *this, [this] { ClosePanel(); });
+    if (btn_Get) OnClick(&btn_Get->Owner(), *this, [this] { Get(); });
+    if (btn_Free) OnClick(&btn_Free->Owner(), *this, [this] { Free(); });
     if (btn_Get) _getBtnInitSprite = btn_Get->GetSprite();
     if (btn_Free) _freeBtnInitSprite = btn_Free->GetSprite();
     EventCenter::AddListener(EventTypeEnum::RewardADRotatePanelFree, CallBack<>::Of<&UIRotatePanel::Rotate>(*this));

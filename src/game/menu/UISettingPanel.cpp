@@ -9,6 +9,7 @@
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -34,12 +35,6 @@ SystemData& Settings(SaveData& save) {
     return *save.SystemData;
 }
 
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
-
-void OnClick(const Ref<Object>& button, Component* owner, std::function<void()> act) {
-    if (button) UIEventListener::GET(*button).OnClick.Add(owner, [act = std::move(act)](Object&) { act(); });
-}
-
 }  // namespace
 
 void PictureQuality::Describe(Fields<PictureQuality>& fields) {
@@ -62,7 +57,7 @@ void SettingItem::Describe(Fields<SettingItem>& fields) {
 }
 
 void SettingItem::Awake() {
-    OnClick(btn_Click, this, [this] { SetPropValue(true); });
+    OnClick(btn_Click, *this, [this] { SetPropValue(true); });
 }
 
 void SettingItem::Init(int id) {
@@ -137,10 +132,10 @@ int UISettingPanel::LanguageIndex(int code) {
 }
 
 void UISettingPanel::Start() {
-    for (const Ref<Object>& button : {btn_Close, btn_Back, btn_Save}) OnClick(button, this, [this] { ClosePanel(); });
-    OnClick(btn_LOW, this, [this] { LOWQualityClick(); });
-    OnClick(btn_MID, this, [this] { MIDQualityClick(); });
-    OnClick(btn_NEW, this, [this] { NEWQualityClick(); });
+    for (const Ref<Object>& button : {btn_Close, btn_Back, btn_Save}) OnClick(button, *this, [this] { ClosePanel(); });
+    OnClick(btn_LOW, *this, [this] { LOWQualityClick(); });
+    OnClick(btn_MID, *this, [this] { MIDQualityClick(); });
+    OnClick(btn_NEW, *this, [this] { NEWQualityClick(); });
     if (dropdown_Language) dropdown_Language->changed.Add(this, [this](int index) { LanguageChanged(index); });
     if (SensitivitySlider) SensitivitySlider->changed.Add(this, [this](float value) { SetSensitivity(value); });
     _pictureQualities.clear();

@@ -8,6 +8,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -90,10 +91,12 @@ void UISignInPanel::Start() {
     if (btn_Back) UIEventListener::GET(*btn_Back).OnClick.Add(this, [this](Object&) { ClosePanel(); });
 }
 
-void UISignInPanel::OnDestroy() {
-    if (listening)
-        EventCenter::RemoveListener(EventTypeEnum::FreshSignInReward,
-                                    CallBack<>::Of<&UISignInPanel::FreshRewardList>(*this));
+void UISignInPanel::OnDestroy() { Listen(false); }
+
+void UISignInPanel::Listen(bool on) {
+    if (listening == on) return;
+    qm::Listen(on, EventTypeEnum::FreshSignInReward, CallBack<>::Of<&UISignInPanel::FreshRewardList>(*this));
+    listening = on;
 }
 
 void UISignInPanel::OnEnter() {
@@ -102,11 +105,7 @@ void UISignInPanel::OnEnter() {
         _panel->SetLocalScale(YZero);
         TweenScale(_panel, 1, kShowSeconds);
     }
-    if (!listening) {
-        EventCenter::AddListener(EventTypeEnum::FreshSignInReward,
-                                 CallBack<>::Of<&UISignInPanel::FreshRewardList>(*this));
-        listening = true;
-    }
+    Listen(true);
     InitSet();
     ShowPreviews(true);
     FreshRewardList();
@@ -141,11 +140,7 @@ void UISignInPanel::OnPause() { ShowPreviews(false); }
 void UISignInPanel::OnResume() { ShowPreviews(true); }
 
 void UISignInPanel::OnExit() {
-    if (listening) {
-        EventCenter::RemoveListener(EventTypeEnum::FreshSignInReward,
-                                    CallBack<>::Of<&UISignInPanel::FreshRewardList>(*this));
-        listening = false;
-    }
+    Listen(false);
     HideAway();
 }
 

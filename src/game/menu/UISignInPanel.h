@@ -64,6 +64,7 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
+    void Listen(bool on);
     void InitSet();
     void ShowPreviews(bool shown) const;
 

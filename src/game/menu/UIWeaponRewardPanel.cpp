@@ -6,6 +6,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
 #include "game/menu/NewPropItem.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -16,8 +17,6 @@ namespace {
 constexpr float kShowSeconds = 0.1f;
 constexpr std::array kRows{PropEnum::Firepower, PropEnum::Ammunition, PropEnum::CriticalStrike, PropEnum::Accuracy};
 const Vec2 kRowsAt{0, -190};
-
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/PanelKit.h"
 #include "game/modes/Message.h"
 #include "game/modes/TakeUpEquipItem.h"
 
@@ -64,11 +65,8 @@ void UIChickenPanel::OnDestroy() {
 
 void UIChickenPanel::Listen(bool on) {
     using C = UIChickenPanel;
-    const auto change = [on](EventTypeEnum id, CallBack<> callBack) {
-        on ? EventCenter::AddListener(id, callBack) : EventCenter::RemoveListener(id, callBack);
-    };
-    change(EventTypeEnum::StartToChickenModeMatch, CallBack<>::Of<&C::StartToChickenModeMatch>(*this));
-    change(EventTypeEnum::CollectChickenEquip, CallBack<>::Of<&C::GetCollectEquip>(*this));
+    qm::Listen(on, EventTypeEnum::StartToChickenModeMatch, CallBack<>::Of<&C::StartToChickenModeMatch>(*this));
+    qm::Listen(on, EventTypeEnum::CollectChickenEquip, CallBack<>::Of<&C::GetCollectEquip>(*this));
     listening = on;
 }
 

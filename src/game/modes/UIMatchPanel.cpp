@@ -13,6 +13,7 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/MenuRules.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/StarCollectionMove.h"
 #include "game/menu/UIMainPanel.h"
 #include "game/modes/MatchMemberBtn.h"
@@ -38,7 +39,6 @@ constexpr int kSmallestTeam = 3;
 SaveData& Save() { return SaveData::Instance(); }
 MediumManager& Hub() { return MediumManager::Instance(); }
 GameManager& State() { return GameManager::Instance(); }
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
 
 /// No reward display, level gift or star flight holds the screen.
 bool ScreenFree() {
@@ -120,12 +120,9 @@ void UIMatchPanel::BindButtons() {
 
 void UIMatchPanel::Listen(bool on) {
     using C = UIMatchPanel;
-    const auto change = [on](EventTypeEnum id, auto callBack) {
-        on ? EventCenter::AddListener(id, callBack) : EventCenter::RemoveListener(id, callBack);
-    };
-    change(EventTypeEnum::StartToRankMatch, CallBack<>::Of<&C::StartToRankMatch>(*this));
-    change(EventTypeEnum::MatchFreshMemberBtns, CallBack<>::Of<&C::FreshMemberBtns>(*this));
-    change(EventTypeEnum::FreshMainWeapon, CallBack<>::Of<&C::SetPlayerShow>(*this));
+    qm::Listen(on, EventTypeEnum::StartToRankMatch, CallBack<>::Of<&C::StartToRankMatch>(*this));
+    qm::Listen(on, EventTypeEnum::MatchFreshMemberBtns, CallBack<>::Of<&C::FreshMemberBtns>(*this));
+    qm::Listen(on, EventTypeEnum::FreshMainWeapon, CallBack<>::Of<&C::SetPlayerShow>(*this));
     listening = on;
 }
 

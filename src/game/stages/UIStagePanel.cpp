@@ -12,6 +12,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/UIMainPanel.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/stages/MissionRewardItem.h"
@@ -186,18 +187,17 @@ void UIStagePanel::Start() {
     InitStageList();
     if (_startBtn) UIEventListener::GET(*_startBtn).OnClick.Add(this, [](Object&) { StartBtnClick(); });
     if (_backBtn) UIEventListener::GET(*_backBtn).OnClick.Add(this, [this](Object&) { UIMainPanel::BackHome(*this); });
-    EventCenter::AddListener(EventTypeEnum::FreshSelectStageList, CallBack<>::Of<&UIStagePanel::FreshStageList>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshCurrentMissionInfo,
-                             CallBack<>::Of<&UIStagePanel::FreshMissionInfo>(*this));
+    Listen(true);
     listening = true;
 }
 
 void UIStagePanel::OnDestroy() {
-    if (!listening) return;
-    EventCenter::RemoveListener(EventTypeEnum::FreshSelectStageList,
-                                CallBack<>::Of<&UIStagePanel::FreshStageList>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshCurrentMissionInfo,
-                                CallBack<>::Of<&UIStagePanel::FreshMissionInfo>(*this));
+    if (listening) Listen(false);
+}
+
+void UIStagePanel::Listen(bool on) {
+    qm::Listen(on, EventTypeEnum::FreshSelectStageList, CallBack<>::Of<&UIStagePanel::FreshStageList>(*this));
+    qm::Listen(on, EventTypeEnum::FreshCurrentMissionInfo, CallBack<>::Of<&UIStagePanel::FreshMissionInfo>(*this));
 }
 
 // The mission is chosen before the list fills its cells, so that the selected cell names the selected mission.

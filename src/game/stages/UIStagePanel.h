@@ -75,6 +75,7 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
+    void Listen(bool on);
     void InitStageList();
     Routine MoveToSelectStage();
     MissionItem* SelectedMission() const;
