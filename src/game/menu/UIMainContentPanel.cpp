@@ -13,7 +13,6 @@
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
-#include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/mTextAdd.h"
 #include "game/menu/PanelKit.h"

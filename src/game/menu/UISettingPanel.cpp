@@ -8,7 +8,6 @@
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
-#include "game/framework/UIEventListener.h"
 #include "game/menu/PanelKit.h"
 
 namespace qm {

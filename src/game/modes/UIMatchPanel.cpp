@@ -10,7 +10,6 @@
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
-#include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/MenuRules.h"
 #include "game/menu/PanelKit.h"
@@ -107,15 +106,12 @@ void UIMatchPanel::OnDestroy() {
 }
 
 void UIMatchPanel::BindButtons() {
-    const auto bind = [this](const Ref<Object>& button, void (UIMatchPanel::*act)()) {
-        if (button) UIEventListener::GET(*button).OnClick.Add(this, [this, act](Object&) { (this->*act)(); });
-    };
-    bind(btn_Chalange, &UIMatchPanel::BeginClick);
-    bind(btn_AddRankLevel, &UIMatchPanel::AddRankLevel);
-    bind(btn_SubRankLevel, &UIMatchPanel::SubRankLevel);
-    bind(btn_AddGold, &UIMatchPanel::AddGold);
-    bind(btn_Rank, &UIMatchPanel::OpenRankPanel);
-    bind(btn_Back, &UIMatchPanel::Back);
+    OnClick(btn_Chalange, *this, [this] { BeginClick(); });
+    OnClick(btn_AddRankLevel, *this, [this] { AddRankLevel(); });
+    OnClick(btn_SubRankLevel, *this, [this] { SubRankLevel(); });
+    OnClick(btn_AddGold, *this, [this] { AddGold(); });
+    OnClick(btn_Rank, *this, [this] { OpenRankPanel(); });
+    OnClick(btn_Back, *this, [this] { Back(); });
 }
 
 void UIMatchPanel::Listen(bool on) {
