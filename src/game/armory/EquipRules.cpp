@@ -20,15 +20,12 @@ bool IsPlace(EquipPlace place) { return place.worn ? place.slot != EquipEnum::No
 std::optional<EquipData>* SlotOf(PlayerData& player, EquipPlace place) {
     if (place.worn) {
         if (place.slot == EquipEnum::None) return nullptr;
-        auto& worn = player.PlayerEquipEquipDic;
-        if (!worn) worn.emplace();
-        return &(*worn)[place.slot];
+        return &Made(player.PlayerEquipEquipDic)[place.slot];
     }
-    auto& bag = player.PlayerSpaceEquipList;
-    if (!bag) bag.emplace();
+    auto& bag = Made(player.PlayerSpaceEquipList);
     if (place.index < 0) return nullptr;
-    if (static_cast<size_t>(place.index) >= bag->size()) bag->resize(static_cast<size_t>(place.index) + 1);
-    return &(*bag)[static_cast<size_t>(place.index)];
+    if (static_cast<size_t>(place.index) >= bag.size()) bag.resize(static_cast<size_t>(place.index) + 1);
+    return &bag[static_cast<size_t>(place.index)];
 }
 
 // For a player and for a player that may not change: the piece is as constant as the player.

@@ -20,12 +20,6 @@ const Vec3 kFirstStage{0, -600, 0};  // far below the menu's world
 constexpr float kStageSpacing = 10;  // metres between the cards' stages
 constexpr float kSpinSeconds = 2;
 
-OrderedMap<int, SaveGunData>& OwnedGuns() {
-    auto& owned = SaveData::Instance().SaveGunDataDic;
-    if (!owned) owned.emplace();
-    return *owned;
-}
-
 }  // namespace
 
 void PaintItem::Describe(Fields<PaintItem>& fields) {
@@ -103,7 +97,7 @@ void PaintItem::Fresh(std::string name, int nowID, bool isFirstGet) {
         Show(btn_Use, false);
         return;
     }
-    usedgunID = armory::TattooWearer(OwnedGuns(), nowID);
+    usedgunID = armory::TattooWearer(Made(SaveData::Instance().SaveGunDataDic), nowID);
     Show(btn_Use, !usedgunID);
     Show(Select, usedgunID.has_value());
     if (!usedgunID) {
@@ -128,7 +122,7 @@ void PaintItem::UseTatto() {
 void PaintItem::ClearUse() {
     AudioManager::Instance().PlaySound(AudioType::click);
     if (!usedgunID) return;
-    SaveGunData* wearer = OwnedGuns().Find(*usedgunID);
+    SaveGunData* wearer = Made(SaveData::Instance().SaveGunDataDic).Find(*usedgunID);
     if (!wearer) return;
     wearer->Tatto.clear();
     wearer->TattoID = -1;

@@ -26,11 +26,7 @@ using ActiveListener = CallBack<bool, std::optional<EquipData>, Ref<Object>>;
 
 PlayerData& PlayerSave() { return SaveData::Instance().PlayerData.value(); }
 
-std::vector<std::optional<EquipData>>& Bag() {
-    auto& bag = PlayerSave().PlayerSpaceEquipList;
-    if (!bag) bag.emplace();
-    return *bag;
-}
+std::vector<std::optional<EquipData>>& Bag() { return Made(PlayerSave().PlayerSpaceEquipList); }
 
 }  // namespace
 

@@ -27,10 +27,9 @@ std::string LevelText(int level) { return "LV" + std::to_string(level); }
 
 /// The owned record of a skill, made at level 1 when there is none.
 SaveSkillData& OwnedSkill(int id) {
-    auto& owned = SaveData::Instance().SaveSkillDataDic;
-    if (!owned) owned.emplace();
-    if (SaveSkillData* record = owned->Find(id)) return *record;
-    return (*owned)[id] = SaveSkillData(1, 1);
+    auto& owned = Made(SaveData::Instance().SaveSkillDataDic);
+    if (SaveSkillData* record = owned.Find(id)) return *record;
+    return owned[id] = SaveSkillData(1, 1);
 }
 
 PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }

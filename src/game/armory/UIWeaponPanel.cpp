@@ -32,18 +32,6 @@ const GunData* GunRow(int id) {
 
 PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }
 
-OrderedMap<int, SaveGunData>& OwnedGuns() {
-    auto& owned = SaveData::Instance().SaveGunDataDic;
-    if (!owned) owned.emplace();
-    return *owned;
-}
-
-std::vector<int>& OwnedTattoos() {
-    auto& tattoos = SaveData::Instance().SaveTattoDataList;
-    if (!tattoos) tattoos.emplace();
-    return *tattoos;
-}
-
 }  // namespace
 
 void UIWeaponPanel::Describe(Fields<UIWeaponPanel>& fields) {
@@ -89,7 +77,7 @@ void UIWeaponPanel::OnEnter() {
     if (!weaponItems.empty()) SelectGun();
     if (started && !backlog.IsRunning()) backlog = StartRoutine(MakeMissingIcons());
     if (paintListView && paintListView->Count() > 0) {
-        paintListView->SetCount(static_cast<int>(OwnedTattoos().size()));
+        paintListView->SetCount(static_cast<int>(Made(SaveData::Instance().SaveTattoDataList).size()));
         paintListView->Refresh();
     }
 }
@@ -180,7 +168,7 @@ void UIWeaponPanel::Listen(bool on) {
 }
 
 void UIWeaponPanel::FreshGunDatas() {
-    gunDatas = armory::GunOrder(MediumManager::Instance().GetGunDatas(), OwnedGuns());
+    gunDatas = armory::GunOrder(MediumManager::Instance().GetGunDatas(), Made(SaveData::Instance().SaveGunDataDic));
 }
 
 void UIWeaponPanel::WeaponItemsInit() {
@@ -202,7 +190,7 @@ void UIWeaponPanel::FreshWeaponItemList() {
     WeaponItemsInit();
 }
 
-SaveGunData* UIWeaponPanel::ShownGun() { return OwnedGuns().Find(GunID); }
+SaveGunData* UIWeaponPanel::ShownGun() { return Made(SaveData::Instance().SaveGunDataDic).Find(GunID); }
 
 void UIWeaponPanel::SelectGun() {
     MediumManager::Instance().FreshPlayerSpaceWeaponEquipList();

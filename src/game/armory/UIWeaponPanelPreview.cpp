@@ -22,12 +22,6 @@ const GunData* GunRow(int id) {
     return row == table.end() ? nullptr : &*row;
 }
 
-std::vector<int>& OwnedTattoos() {
-    auto& tattoos = SaveData::Instance().SaveTattoDataList;
-    if (!tattoos) tattoos.emplace();
-    return *tattoos;
-}
-
 void PlaceAt(Object& preview, float x) { preview.SetLocalPosition({x, 0, preview.LocalPosition().z}); }
 
 }  // namespace
@@ -160,8 +154,9 @@ void UIWeaponPanel::SetPaintPage(bool state) {
 
 void UIWeaponPanel::SetUpPaintList() {
     if (!paintListView) return;
-    paintListView->Show<PaintItem>(this, static_cast<int>(OwnedTattoos().size()), [](PaintItem& card, int index) {
-        const std::vector<int>& tattoos = OwnedTattoos();
+    const int count = static_cast<int>(Made(SaveData::Instance().SaveTattoDataList).size());
+    paintListView->Show<PaintItem>(this, count, [](PaintItem& card, int index) {
+        const std::vector<int>& tattoos = Made(SaveData::Instance().SaveTattoDataList);
         if (index < 0 || index >= std::ssize(tattoos)) return;
         if (!card.IsInitialised()) card.Init();
         card.Fresh(armory::TattooTextureName(tattoos[static_cast<size_t>(index)]), index, false);

@@ -174,9 +174,7 @@ Routine WeaponItem::FreshWeaponIcon() {
 
 void WeaponItem::GetGun() {
     if (saveGun) return;
-    auto& owned = Save().SaveGunDataDic;
-    if (!owned) owned.emplace();
-    saveGun = &((*owned)[GunID] = SaveGunData(0, 1));
+    saveGun = &(Made(Save().SaveGunDataDic)[GunID] = SaveGunData(0, 1));
     SetShowState();
 }
 

@@ -33,12 +33,6 @@ const Color kLockTint{1, 1, 1, 70.f / 255.f};
 SaveData& Save() { return SaveData::Instance(); }
 MediumManager& Hub() { return MediumManager::Instance(); }
 
-template <class T>
-std::vector<T>& Made(std::optional<std::vector<T>>& list) {
-    if (!list) list.emplace();
-    return *list;
-}
-
 std::vector<bool>& Claims(bool high) { return Made(high ? Save().IsGetHighReward : Save().IsGetFreeReward); }
 std::vector<RewardCardItem>& Rewards(bool high) {
     return Made(high ? Save().HighLevelRewards : Save().FreeLevelRewards);

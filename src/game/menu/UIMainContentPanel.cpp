@@ -18,6 +18,7 @@
 #include "game/menu/PanelKit.h"
 #include "game/menu/PlayerModelCtrl.h"
 #include "game/menu/UIMainPanel.h"
+#include "game/stages/StageRules.h"
 #include "game/stages/UIStagePanel.h"
 
 namespace qm {
@@ -260,17 +261,15 @@ void UIMainContentPanel::FreshStageBtnInfo() {
     MediumManager& hub = MediumManager::Instance();
     const int stage = std::max(hub.SelectStageID, 1);
     const int mission = std::max(hub.SelectMissionID, 1);
-    if (!save->MissionStarCountList) save->MissionStarCountList.emplace();
-    std::vector<int>& stars = *save->MissionStarCountList;
-    const int entry = stage * 10 + mission - 11;
-    if (static_cast<int>(stars.size()) <= entry) stars.resize(entry + 1, 0);
-    for (int i = 0; i < static_cast<int>(_stageStarList.size()); ++i) Show(_stageStarList[i], i < stars[entry]);
+    const int ordinal = stages::MissionOrdinal(stage, mission);
+    const int stars = stages::MissionEntry(Made(save->MissionStarCountList), ordinal, 0);
+    for (int i = 0; i < static_cast<int>(_stageStarList.size()); ++i) Show(_stageStarList[i], i < stars);
     if (_stageText) _stageText->SetText(Format("STAGE {}-{}", stage, mission));
     save->GameEnum = static_cast<int>(GameEnum::ZOMBIE_MODE);
-    GameManager::Instance().SelectZombieModeID = entry + 1;
+    GameManager::Instance().SelectZombieModeID = ordinal;
     if (_stageBGImg) {
         if (const Asset<Sprite> picture =
-                hub.GetUISprite(SpriteAtlasEnum::ModeAtlas, Format("Zombie{}", (stage - 1) % 6 + 1))) {
+                hub.GetUISprite(SpriteAtlasEnum::ModeAtlas, stages::StagePictureName(stage))) {
             _stageBGImg->SetSprite(picture);
         }
     }

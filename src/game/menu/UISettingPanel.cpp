@@ -29,11 +29,6 @@ struct QualityStep {
 /// Low, middle and high: the engine's quality level and the share of the recorded screen size drawn.
 constexpr std::array<QualityStep, 3> kQualitySteps{{{1, 0.75f}, {4, 0.9f}, {6, 1.f}}};
 
-SystemData& Settings(SaveData& save) {
-    if (!save.SystemData) save.SystemData.emplace();
-    return *save.SystemData;
-}
-
 }  // namespace
 
 void PictureQuality::Describe(Fields<PictureQuality>& fields) {
@@ -72,7 +67,7 @@ void SettingItem::Init(int id) {
 void SettingItem::SetPropValue(bool needChange) {
     Click();
     if (isChange || !save) return;
-    SystemData& settings = Settings(*save);
+    SystemData& settings = Made(save->SystemData);
     switch (ID) {
         case 3:
             Owner().SetActive(false);
@@ -145,7 +140,7 @@ void UISettingPanel::Start() {
         }
     }
     Quality();
-    if (dropdown_Language) dropdown_Language->SetValue(LanguageIndex(Settings(SaveData::Instance()).Language));
+    if (dropdown_Language) dropdown_Language->SetValue(LanguageIndex(Made(SaveData::Instance().SystemData).Language));
 }
 
 void UISettingPanel::OnEnter() {
@@ -155,7 +150,7 @@ void UISettingPanel::OnEnter() {
         save = &SaveData::Instance();
         AddItem();
     }
-    SetSensitivity(Settings(*save).SensitivityValue);
+    SetSensitivity(Made(save->SystemData).SensitivityValue);
 }
 
 void UISettingPanel::OnExit() {
@@ -179,7 +174,7 @@ void UISettingPanel::AddItem() {
 }
 
 void UISettingPanel::Quality() {
-    const int saved = Settings(SaveData::Instance()).PrictureMass;
+    const int saved = Made(SaveData::Instance().SystemData).PrictureMass;
     for (int i = 0; i < static_cast<int>(_pictureQualities.size()); ++i) {
         if (_pictureQualities[i]) _pictureQualities[i]->Picture(i == saved);
     }
@@ -187,7 +182,7 @@ void UISettingPanel::Quality() {
 
 // The window stays as the player made it; the share of it that the world is drawn at follows the step.
 void UISettingPanel::QualityClick(int step) {
-    SystemData& settings = Settings(SaveData::Instance());
+    SystemData& settings = Made(SaveData::Instance().SystemData);
     settings.PrictureMass = step;
     Quality();
     const QualityStep& chosen = kQualitySteps.at(step);
@@ -204,12 +199,12 @@ void UISettingPanel::SetSensitivity(float value) {
     if (!SensitivitySlider) return;
     SensitivitySlider->SetValue(value);
     if (Text_Sensitivity) Text_Sensitivity->SetText(std::to_string(RoundToInt(SensitivitySlider->Value() * 100)) + "%");
-    Settings(SaveData::Instance()).SensitivityValue = value;
+    Made(SaveData::Instance().SystemData).SensitivityValue = value;
 }
 
 void UISettingPanel::LanguageChanged(int index) {
     if (index >= 0 && index < static_cast<int>(kLanguageCodes.size()))
-        Settings(SaveData::Instance()).Language = kLanguageCodes[index];
+        Made(SaveData::Instance().SystemData).Language = kLanguageCodes[index];
     for (const Ref<mTextAdd>& label : Scene::FindComponents<mTextAdd>()) label->SetValue();
 }
 

@@ -27,8 +27,7 @@ constexpr int kSecondsADay = 24 * 60 * 60;
 /// The save's start time of a mission; a list too short for it reads as never started.
 DateTime& StartTimeOf(int id) {
     SaveData& save = SaveData::Instance();
-    if (!save.MissionLockDataTimeList) save.MissionLockDataTimeList.emplace();
-    std::vector<DateTime>& times = *save.MissionLockDataTimeList;
+    std::vector<DateTime>& times = Made(save.MissionLockDataTimeList);
     if (static_cast<int>(times.size()) <= id) times.resize(static_cast<std::size_t>(id) + 1);
     return times[static_cast<std::size_t>(id)];
 }

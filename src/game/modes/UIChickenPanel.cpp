@@ -22,11 +22,6 @@ namespace {
 
 MediumManager& Hub() { return MediumManager::Instance(); }
 
-std::vector<RewardCardItem>& Bag(SaveData& save) {
-    if (!save.CollectEquipList) save.CollectEquipList.emplace();
-    return *save.CollectEquipList;
-}
-
 }  // namespace
 
 void UIChickenPanel::Describe(Fields<UIChickenPanel>& fields) {
@@ -85,7 +80,7 @@ Routine UIChickenPanel::InitNextFrame() {
 void UIChickenPanel::InitPlayerInfo() {
     GameManager::Instance().IsChickenMode = false;
     if (_playerMessage) _playerMessage->Init(*Roster::PlayerRecord(*save));
-    const std::vector<RewardCardItem>& bag = Bag(*save);
+    const std::vector<RewardCardItem>& bag = Made(save->CollectEquipList);
     for (std::size_t slot = 0; slot < _takeUpEquipList.size(); ++slot) {
         if (!_takeUpEquipList[slot]) continue;
         if (slot < bag.size()) {
@@ -134,7 +129,7 @@ void UIChickenPanel::ShowMatching(bool matching) {
 
 // An empty bag keeps the day's free collect.
 void UIChickenPanel::CollectBtnClick() {
-    if (Bag(*save).empty()) return;
+    if (Made(save->CollectEquipList).empty()) return;
     MediumManager& hub = Hub();
     if (hub.isFirstCollectChickenEquip) {
         GetCollectEquip();
@@ -155,14 +150,14 @@ void UIChickenPanel::GetCollectEquip() {
 
 // The second batch waits until the reward panel has shown and closed the first.
 Routine UIChickenPanel::OpenRewardCardPanel() {
-    std::vector<RewardCardItem>& bag = Bag(*save);
+    std::vector<RewardCardItem>& bag = Made(save->CollectEquipList);
     if (std::ssize(bag) > kBatch) {
         HandOver({bag.begin(), bag.begin() + kBatch});
         bag.erase(bag.begin(), bag.begin() + kBatch);
         co_await Seconds(kBatchPause);
         co_await Until([] { return !Hub().isOpenRewardPanel; });
     }
-    HandOver(std::exchange(Bag(*save), {}));
+    HandOver(std::exchange(Made(save->CollectEquipList), {}));
     co_await NextFrame();
 }
 

@@ -59,9 +59,8 @@ bool MissionRewardItem::Taken() const {
 }
 
 void MissionRewardItem::MarkTaken() {
-    auto& lists = SaveData::Instance().MissionReceivedCountList;
-    if (!lists) lists.emplace();
-    std::vector<bool>& flags = stages::MissionEntry(*lists, ordinal, std::vector<bool>(3, false));
+    std::vector<bool>& flags =
+        stages::MissionEntry(Made(SaveData::Instance().MissionReceivedCountList), ordinal, std::vector<bool>(3, false));
     if (static_cast<int>(flags.size()) <= _rewardIndex) flags.resize(3, false);
     flags[static_cast<std::size_t>(_rewardIndex)] = true;
 }

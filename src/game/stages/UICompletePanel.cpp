@@ -361,8 +361,7 @@ Routine UICompletePanel::ShowRows(GameEnum mode, bool won) {
     const int stars = battleData ? battleData->StarCount : 0;
     if (mode == GameEnum::ZOMBIE_MODE && won) {
         const MediumManager& hub = MediumManager::Instance();
-        if (!save.MissionStarCountList) save.MissionStarCountList.emplace();
-        if (stages::KeepBestStars(*save.MissionStarCountList,
+        if (stages::KeepBestStars(Made(save.MissionStarCountList),
                                   stages::MissionOrdinal(hub.SelectStageID, hub.SelectMissionID), stars))
             state.StarCount = stars;
     }

@@ -271,11 +271,9 @@ void UIStagePanel::FreshMissionInfo() {
     if (_stageText) _stageText->SetText(Format("STAGE {}", stage));
     if (_missionText) _missionText->SetText(Format("{}-{}", stage, mission));
     const int n = stages::MissionOrdinal(stage, mission);
-    if (!save->MissionStarCountList) save->MissionStarCountList.emplace();
-    const int stars = stages::MissionEntry(*save->MissionStarCountList, n, 0);
+    const int stars = stages::MissionEntry(Made(save->MissionStarCountList), n, 0);
     for (std::size_t i = 0; i < _starList.size(); ++i) Show(_starList[i], static_cast<int>(i) < stars);
-    if (!save->MissionReceivedCountList) save->MissionReceivedCountList.emplace();
-    stages::MissionEntry(*save->MissionReceivedCountList, n, std::vector<bool>(3, false));
+    stages::MissionEntry(Made(save->MissionReceivedCountList), n, std::vector<bool>(3, false));
     for (std::size_t i = 0; i < _missionRewardList.size() && i < 3; ++i) {
         const int index = static_cast<int>(i);
         if (_missionRewardList[i])
