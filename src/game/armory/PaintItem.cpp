@@ -104,9 +104,8 @@ void PaintItem::Fresh(std::string name, int nowID, bool isFirstGet) {
         Show(mainGunUsed, false);
         return;
     }
-    const auto& table = MediumManager::Instance().GetGunDatas();
-    const auto row = std::ranges::find(table, *usedgunID, &GunData::ID);
-    if (text_GunName && row != table.end()) text_GunName->SetText(row->ShowName);
+    const GunData* row = MediumManager::Instance().FindGun(*usedgunID);
+    if (text_GunName && row) text_GunName->SetText(row->ShowName);
     Show(mainGunUsed, SaveData::Instance().PlayerData->MainWeapon == *usedgunID);
 }
 

@@ -24,12 +24,6 @@ namespace {
 constexpr float kScrollSeconds = 0.5f;
 constexpr float kDragDegreesPerPixel = -0.5f;
 
-const GunData* GunRow(int id) {
-    const auto& table = MediumManager::Instance().GetGunDatas();
-    const auto row = std::ranges::find(table, id, &GunData::ID);
-    return row == table.end() ? nullptr : &*row;
-}
-
 PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }
 
 }  // namespace
@@ -195,7 +189,7 @@ SaveGunData* UIWeaponPanel::ShownGun() { return Made(SaveData::Instance().SaveGu
 void UIWeaponPanel::SelectGun() {
     MediumManager::Instance().FreshPlayerSpaceWeaponEquipList();
     GunID = Player().MainWeapon;
-    const GunData* row = GunRow(GunID);
+    const GunData* row = MediumManager::Instance().FindGun(GunID);
     RefreshUpgradePrice();
     if (text_Name && row) text_Name->SetText(row->ShowName);
     FollowTattoo(false);
@@ -223,7 +217,7 @@ void UIWeaponPanel::RefreshUpgradePrice() {
 void UIWeaponPanel::FreshMainWeaponPropItems() {
     const PropEnum rows[] = {PropEnum::Firepower, PropEnum::Ammunition, PropEnum::CriticalStrike, PropEnum::Accuracy};
     for (size_t i = 0; i < propItems.size() && i < std::size(rows); ++i) propItems[i]->Init(rows[i]);
-    const GunData* row = GunRow(Player().MainWeapon);
+    const GunData* row = MediumManager::Instance().FindGun(Player().MainWeapon);
     const int stars = row ? row->Star : 0;
     Log::Info("当前枪的星级：{}", stars);
     if (!StarPool) return;

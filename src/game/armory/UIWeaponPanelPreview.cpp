@@ -16,12 +16,6 @@ const Vec3 kPreviewAngles{0, -100, 0};
 constexpr float kAsideX = 1000;    // where a gun being re-rendered stands, out of the main view
 constexpr float kBacklogX = 2000;  // where a gun stands for its first icon
 
-const GunData* GunRow(int id) {
-    const auto& table = MediumManager::Instance().GetGunDatas();
-    const auto row = std::ranges::find(table, id, &GunData::ID);
-    return row == table.end() ? nullptr : &*row;
-}
-
 void PlaceAt(Object& preview, float x) { preview.SetLocalPosition({x, 0, preview.LocalPosition().z}); }
 
 }  // namespace
@@ -72,7 +66,7 @@ Routine UIWeaponPanel::MakeMissingIcons() {
 }
 
 void UIWeaponPanel::Show3DWeapon(int gunID) {
-    const GunData* row = GunRow(gunID);
+    const GunData* row = MediumManager::Instance().FindGun(gunID);
     if (!row || !Weapon3DParent) return;
     if (Last_ShowWeapon) Last_ShowWeapon->Owner().SetActive(false);
     Weapon3DItem& preview = TakePreview(row->GunName);
@@ -106,7 +100,7 @@ void UIWeaponPanel::SaveWeaponIcon(const std::string& name) {
 }
 
 void UIWeaponPanel::FreshWeaponIcon() {
-    if (const GunData* row = GunRow(GunID)) SaveWeaponIcon(row->GunName);
+    if (const GunData* row = MediumManager::Instance().FindGun(GunID)) SaveWeaponIcon(row->GunName);
 }
 
 void UIWeaponPanel::OpenWeaponLight() {
@@ -114,7 +108,7 @@ void UIWeaponPanel::OpenWeaponLight() {
 }
 
 void UIWeaponPanel::ClearOtherWeaponTatto(int gunID) {
-    const GunData* row = GunRow(gunID);
+    const GunData* row = MediumManager::Instance().FindGun(gunID);
     if (!row || !Weapon3DParent) return;
     Weapon3DItem& preview = TakePreview(row->GunName);
     MediumManager& hub = MediumManager::Instance();

@@ -46,12 +46,6 @@ std::optional<int> HoldOfType(WeaponTypeEnum type) {
     return std::nullopt;
 }
 
-const GunData* GunOfId(int id) {
-    const auto& guns = MediumManager::Instance().GetGunDatas();
-    const auto found = std::ranges::find(guns, id, &GunData::ID);
-    return found == guns.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 void ShowHeat(int wastage, const Ref<Text>& text, const Ref<Image>& arrows, Color cold, Color hot) {
@@ -95,7 +89,8 @@ void PlayerModelCtrl::Start() {
     if (state.IsMatching || state.IsRankMatching || state.IsChickenMode || state.IsTaskMode || state.IsStageMode) {
         OpenCloseLight(false);
     }
-    if (const GunData* gun = GunOfId(SaveData::Instance().PlayerData.value().MainWeapon)) ChangeMainWeapon(*gun);
+    if (const GunData* gun = MediumManager::Instance().FindGun(SaveData::Instance().PlayerData.value().MainWeapon))
+        ChangeMainWeapon(*gun);
 }
 
 void PlayerModelCtrl::RandomScene() {

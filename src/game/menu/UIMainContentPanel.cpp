@@ -43,11 +43,6 @@ struct PropRow {
 };
 constexpr std::array<PropRow, kPropRows> kPropRowsShown{{{"1057", 90}, {"1127", 2500}, {"1128", 200}, {"1129", 2000}}};
 
-const GunData* GunOfId(const std::vector<GunData>& guns, int id) {
-    const auto found = std::ranges::find(guns, id, &GunData::ID);
-    return found == guns.end() ? nullptr : &*found;
-}
-
 bool IsOneDay(const DateTime& a, const DateTime& b) { return a.LocalDate() == b.LocalDate(); }
 
 float StatOf(const PlayerPropValue& value, int row) {
@@ -289,7 +284,7 @@ void UIMainContentPanel::FreshWeaponsShow() {
 void UIMainContentPanel::ShowSelectWeaponInfo(int slot) {
     const PlayerData& player = save->PlayerData.value();
     const int id = slot == 0 ? player.MainWeapon : player.SubWeapon;
-    const GunData* gun = GunOfId(MediumManager::Instance().GetGunDatas(), id);
+    const GunData* gun = MediumManager::Instance().FindGun(id);
     const SaveGunData* saved = save->SaveGunDataDic ? save->SaveGunDataDic->Find(id) : nullptr;
     if (!gun || !saved) return;
     // What the slot drew is what a later close of the choice list compares with.

@@ -114,10 +114,9 @@ void UISignInPanel::OnEnter() {
 void UISignInPanel::InitSet() {
     if (built) return;
     built = true;
-    const std::vector<GunData>& guns = MediumManager::Instance().GetGunDatas();
     for (size_t i = 0; i < _rewardList.size() && i < kGunIds.size(); ++i) {
-        const auto gun = std::ranges::find(guns, kGunIds[i], &GunData::ID);
-        if (gun != guns.end() && _rewardList[i]) _rewardList[i]->Init(*gun, static_cast<int>(i), i == 0);
+        const GunData* gun = MediumManager::Instance().FindGun(kGunIds[i]);
+        if (gun && _rewardList[i]) _rewardList[i]->Init(*gun, static_cast<int>(i), i == 0);
     }
 }
 
