@@ -1,5 +1,6 @@
 #include "game/armory/PaintItem.h"
 
+#include "engine/render/Light.h"
 #include "engine/scene/Tween.h"
 #include "game/armory/ArmoryRules.h"
 #include "game/data/GameDefines.h"
@@ -19,6 +20,7 @@ const IVec2 kPictureSize{158, 260};
 const Vec3 kFirstStage{0, -600, 0};  // far below the menu's world
 constexpr float kStageSpacing = 10;  // metres between the cards' stages
 constexpr float kSpinSeconds = 2;
+constexpr float kLightIntensity = 0.7f;
 
 }  // namespace
 
@@ -86,6 +88,11 @@ void PaintItem::Init() {
     }
 }
 
+void PaintItem::ShowTattoo(int tattooId, int nowID) {
+    if (!initialised) Init();
+    Fresh(armory::TattooTextureName(tattooId), nowID, true);
+}
+
 void PaintItem::Fresh(std::string name, int nowID, bool isFirstGet) {
     tattoName = std::move(name);
     tattoID = nowID;
@@ -134,6 +141,19 @@ void PaintItem::ClearUse() {
         EventCenter::Broadcast(EventTypeEnum::ClearOtherWeaponTatto, *usedgunID);
     }
     EventCenter::Broadcast(EventTypeEnum::FreshAllShowPaint);
+}
+
+void ShowTattooLight(Ref<Object>& light, bool shown, LayerMask layers) {
+    if (!light && shown) {
+        Object& made = Object::Create("TattoLight");
+        made.Add<Light>([layers](Light& lamp) {
+            lamp.kind = Light::Kind::Directional;
+            lamp.intensity = kLightIntensity;
+            lamp.layers = layers;
+        });
+        light = &made;
+    }
+    Show(light, shown);
 }
 
 }  // namespace qm

@@ -4,7 +4,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Rect.h"
@@ -34,7 +33,6 @@ constexpr float kFlySeconds = 0.25f;
 constexpr float kShrinkSeconds = 0.85f;
 constexpr float kSingleIconHeight = 200;
 constexpr float kSingleIconY = -14;
-constexpr float kTattoLight = 0.7f;
 constexpr float kSkillShare = 0.3f;
 constexpr float kSkillLift = 0.35f;
 
@@ -119,8 +117,7 @@ void CardItem::Init(CardEnum cardKind, int tattooId) {
     }
     if (_paintItem) {
         _paintItem->Owner().SetActive(true);
-        if (!_paintItem->IsInitialised()) _paintItem->Init();
-        _paintItem->Fresh(Format("Tatto{}", tattooId), 0, true);
+        _paintItem->ShowTattoo(tattooId, 0);
     }
     TweenScale(&Owner(), 1, kPopSeconds);
 }
@@ -259,7 +256,7 @@ void UIGetRewardPanel::OnPause() { Owner().GetOrAdd<CanvasGroup>().blocksHits = 
 void UIGetRewardPanel::OnResume() { Owner().GetOrAdd<CanvasGroup>().blocksHits = true; }
 
 void UIGetRewardPanel::OnExit() {
-    ShowTattoLight(false);
+    ShowTattooLight(_tattoLight, false);
     exitTween = TweenScaleY(&Owner(), 0, kShowSeconds).Unscaled().OnComplete(this, [this] { HideAway(); });
     MediumManager& hub = Hub();
     hub.RewardCardList.clear();
@@ -295,10 +292,10 @@ void UIGetRewardPanel::Init() {
         CardNum = box.perCard;
     }
     if (form == Form::Box) {
-        ShowTattoLight(true);
+        ShowTattooLight(_tattoLight, true);
         if (BoxItem && !BoxItem->IsActiveSelf()) StartRoutine(OpenBox());
     } else {
-        ShowTattoLight(false);
+        ShowTattooLight(_tattoLight, false);
         qm::Show(BoxItem, false);
     }
     qm::Show(Content, false);
@@ -393,7 +390,7 @@ void UIGetRewardPanel::CardOpen(int index) {
             card = BoxCard(index);
             break;
     }
-    if (card.Type == CardEnum::TATTO) ShowTattoLight(true);
+    if (card.Type == CardEnum::TATTO) ShowTattooLight(_tattoLight, true);
     tally.Add(card);
     cards[static_cast<std::size_t>(index)] = card;
     StartRoutine(waitToChangeBg(index));
@@ -521,18 +518,6 @@ Routine UIGetRewardPanel::FlyOff() {
         }
         co_await Seconds(kFlyStep);
     }
-}
-
-void UIGetRewardPanel::ShowTattoLight(bool shown) {
-    if (!_tattoLight && shown) {
-        Object& light = Object::Create("TattoLight");
-        light.Add<Light>([](Light& made) {
-            made.kind = Light::Kind::Directional;
-            made.intensity = kTattoLight;
-        });
-        _tattoLight = &light;
-    }
-    qm::Show(_tattoLight, shown);
 }
 
 }  // namespace qm

@@ -91,7 +91,6 @@ private:
     Routine waitToClose();
     Routine waitToGetClick();
     Routine FlyOff();
-    void ShowTattoLight(bool shown);
 
     Ref<Object> Content;
     Ref<Object> BoxItem;

@@ -1,6 +1,5 @@
 #include "game/menu/UILevelPermitPanel.h"
 
-#include "engine/render/Light.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
@@ -25,7 +24,6 @@ QM_COMPONENT(UILevelPermitPanel);
 namespace {
 
 constexpr float kShowSeconds = 0.1f;
-constexpr float kTattoLight = 0.7f;
 constexpr int kFlyingCoins = 2;
 constexpr int kGoldVideo = 2;  // the reward code of the pass's gold video
 const Color kLockTint{1, 1, 1, 70.f / 255.f};
@@ -183,8 +181,7 @@ void LevelPermit::ShowTattoo(int id) {
     if (!_tattoItem) return;
     if (_highReward) Show(&_highReward->Owner(), false);
     _tattoItem->Owner().SetActive(true);
-    if (!_tattoItem->IsInitialised()) _tattoItem->Init();
-    _tattoItem->Fresh("Tatto" + std::to_string(_tattoID), 0, true);
+    _tattoItem->ShowTattoo(_tattoID, 0);
 }
 
 void LevelPermit::HidePreview() const {
@@ -303,12 +300,12 @@ void UILevelPermitPanel::OnEnter() {
         _panel->SetLocalScale(YZero);
         TweenScale(_panel, 1, kShowSeconds);
     }
-    ShowTattoLight(true);
+    ShowTattooLight(_tattoLight, true, LayerMask::Of({"3DWeapon"}));
     if (_rankReward_List && !_rankReward_List->Items().empty()) Fresh();
 }
 
 void UILevelPermitPanel::OnExit() {
-    ShowTattoLight(false);
+    ShowTattooLight(_tattoLight, false);
     if (_rankReward_List) {
         for (const Ref<Object>& item : _rankReward_List->Items()) {
             if (const Ref<LevelPermit> row = item->Get<LevelPermit>()) row->HidePreview();
@@ -320,19 +317,6 @@ void UILevelPermitPanel::OnExit() {
 void UILevelPermitPanel::ClosePanel() {
     AudioManager::Instance().PlaySound(AudioType::click);
     UIBase::ClosePanel();
-}
-
-void UILevelPermitPanel::ShowTattoLight(bool shown) {
-    if (!_tattoLight && shown) {
-        Object& light = Object::Create("TattoLight");
-        light.Add<Light>([](Light& made) {
-            made.kind = Light::Kind::Directional;
-            made.intensity = kTattoLight;
-            made.layers = LayerMask::Of({"3DWeapon"});
-        });
-        _tattoLight = &light;
-    }
-    Show(_tattoLight, shown);
 }
 
 }  // namespace qm

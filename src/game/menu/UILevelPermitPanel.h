@@ -106,7 +106,6 @@ public:
 private:
     void Start() override;
     void Init();
-    void ShowTattoLight(bool shown);
 
     Ref<CanvasGroup> canvasGroup;
     Ref<RecyclingList> _rankReward_List;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Rect.h"
@@ -28,7 +27,6 @@ namespace {
 
 constexpr float kShowSeconds = 0.1f;
 constexpr float kRefreshSeconds = 2.6f;
-constexpr float kTattoLight = 0.7f;
 constexpr int kCardsOfAGun = 50;
 constexpr float kGunIconExtra = 20;  // a gun's side view is wider than the square icons
 constexpr float kAddIconWidth = 170;
@@ -45,7 +43,6 @@ Asset<Sprite> SkillIcon(const SkillData& skill) {
     return Hub().GetUISprite(SpriteAtlasEnum::SkillAtlas, EnumName(skill.SkillTypeEnum));
 }
 Asset<Sprite> PieceIcon(const std::string& name) { return Hub().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, name); }
-std::string TattooName(int id) { return Format("Tatto{}", id); }
 
 /// The icon at its own proportions, scaled evenly to the width or the height given.
 void FitIcon(Image& icon, const Asset<Sprite>& sprite, float length, bool byWidth) {
@@ -181,10 +178,7 @@ void AwardItem::Init(int index, const WeaponEquipData& part) {
 void AwardItem::Init(int index, int tattooId) {
     Fill(index, CardEnum::TATTO, "TATTO" + std::to_string(tattooId), "7", kBlack);
     ShowCount("1", false);
-    if (PaintItem* preview = TattooPreview()) {
-        if (!preview->IsInitialised()) preview->Init();
-        preview->Fresh(TattooName(tattooId), index, true);
-    }
+    if (PaintItem* preview = TattooPreview()) preview->ShowTattoo(tattooId, index);
     _rewardCardItem = {};
     _rewardCardItem.Init(CardEnum::TATTO, tattooId);
 }
@@ -335,10 +329,7 @@ void PrizeItem::Init(int index, const WeaponEquipData& part) {
 
 void PrizeItem::Init(int index, int tattooId) {
     Fill(index, "TATTO" + std::to_string(tattooId), nullptr, false);
-    if (_tattoItem) {
-        if (!_tattoItem->IsInitialised()) _tattoItem->Init();
-        _tattoItem->Fresh(TattooName(tattooId), index, true);
-    }
+    if (_tattoItem) _tattoItem->ShowTattoo(tattooId, index);
     card = {};
     card.Init(CardEnum::TATTO, tattooId);
 }
@@ -366,7 +357,7 @@ void UIRotatePanel::OnEnter() {
         _panel->SetLocalScale(YZero);
         TweenScale(_panel, 1, kShowSeconds);
     }
-    TattoLight(static_cast<bool>(_tattoLight));
+    ShowTattooLight(_tattoLight, static_cast<bool>(_tattoLight));
     ShowPrice();
     // A pop during the wait before the refresh ended its routine; without it the wheel would wait for a pick forever.
     if (refreshPending && !refresh.IsRunning()) refresh = StartRoutine(RefreshPrize());
@@ -414,7 +405,7 @@ void UIRotatePanel::Roll(AwardItem& card, int index) {
         case CardEnum::EQUIP:
             return card.Init(index, maker.GetAEquipData(nullptr, false, 0));
         default:
-            TattoLight(true);
+            ShowTattooLight(_tattoLight, true);
             return card.Init(index, maker.GetARandomTattoCardID());
     }
 }
@@ -449,18 +440,6 @@ void UIRotatePanel::ShowPrice() {
 void UIRotatePanel::SetSpinFaces(bool available) {
     if (btn_Get) btn_Get->SetSprite(available ? _getBtnInitSprite : _grayBtnSprite);
     if (btn_Free) btn_Free->SetSprite(available ? _freeBtnInitSprite : _grayBtnSprite);
-}
-
-void UIRotatePanel::TattoLight(bool on) {
-    if (on && !_tattoLight) {
-        Object& light = Object::Create("TattoLight");
-        light.Add<Light>([](Light& made) {
-            made.kind = Light::Kind::Directional;
-            made.intensity = kTattoLight;
-        });
-        _tattoLight = &light;
-    }
-    Show(_tattoLight, on);
 }
 
 void UIRotatePanel::Get() {
@@ -547,7 +526,7 @@ void UIRotatePanel::ClosePanel() {
 }
 
 void UIRotatePanel::OnExit() {
-    TattoLight(false);
+    ShowTattooLight(_tattoLight, false);
     HideAway();
 }
 

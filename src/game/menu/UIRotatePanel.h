@@ -156,7 +156,6 @@ private:
     bool OwnsStarOneSkill() const;
     void ShowPrice();
     void SetSpinFaces(bool available);
-    void TattoLight(bool on);
     Routine waitToRotate(float firstTurn);
     void SpinEnded();
     Routine RefreshPrize();

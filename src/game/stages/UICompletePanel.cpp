@@ -2,7 +2,6 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Strings.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -36,7 +35,6 @@ constexpr float kCellStep = 0.1f;       // seconds between two cells' reveals
 constexpr float kButtonsAfter = 0.5f;   // seconds from the amounts to the buttons
 constexpr float kAmountFrom = 3;        // scale the amounts pop in from
 constexpr float kAccuracyStep = 0.05f;  // of the tournament bots' aim per result
-constexpr float kTattoLight = 0.7f;
 constexpr int kRussian = 30;
 constexpr float kSurviveMoneyIconX = -256;
 constexpr float kSurviveMoneyTextX = -137;
@@ -169,8 +167,7 @@ void RewardItem::GetTattoCard() {
     if (_numText) _numText->Owner().SetActive(false);
     if (_paintItem) {
         _paintItem->Owner().SetActive(true);
-        if (!_paintItem->IsInitialised()) _paintItem->Init();
-        _paintItem->Fresh(Format("Tatto{}", _tID), 0, true);
+        _paintItem->ShowTattoo(_tID, 0);
     }
     if (_rewardName) {
         _rewardName->SetText(Format("TATTO{}", _tID));
@@ -498,19 +495,9 @@ void UICompletePanel::MakeCells(const std::vector<stages::CellPlan>& plans) {
         CardEnum kind = CardEnum::TATTO;
         if (plans[i].draw == stages::CellDraw::GunOrSkill) kind = stages::GunOrSkill(Random.Value(), ownsSkill);
         if (plans[i].draw == stages::CellDraw::PartOrEquip) kind = stages::PartOrEquip(Random.Value());
-        if (kind == CardEnum::TATTO) MakeTattoLight();
+        if (kind == CardEnum::TATTO) ShowTattooLight(_tattoLight, true);
         item->Init(kind, plans[i].count, effect, this, kCellStep * static_cast<float>(i + 1));
     }
-}
-
-void UICompletePanel::MakeTattoLight() {
-    if (_tattoLight) return;
-    Object& light = Object::Create("TattoLight");
-    light.Add<Light>([](Light& made) {
-        made.kind = Light::Kind::Directional;
-        made.intensity = kTattoLight;
-    });
-    _tattoLight = &light;
 }
 
 void UICompletePanel::PopIn(const Ref<Object>& object, float from) {

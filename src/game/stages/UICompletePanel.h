@@ -90,7 +90,6 @@ private:
     Routine ShowBtns(stages::ButtonShow buttons, float delay);
     void PopIn(const Ref<Object>& object, float from);
     void Collect(int times);
-    void MakeTattoLight();
     stages::RewardFacts Facts(GameEnum mode) const;
 
     /// Shared, so that the figures outlast the battle controller while the screen shows them.
