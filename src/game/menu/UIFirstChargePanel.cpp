@@ -11,6 +11,7 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/UIGetRewardPanel.h"
 
 namespace qm {
 
@@ -104,8 +105,6 @@ void UIFirstChargePanel::InitSet() {
 void UIFirstChargePanel::Get() {
     SaveData::Instance().IsFirstChargeDone = true;
     MediumManager& hub = MediumManager::Instance();
-    hub.isJustOpenCard = false;
-    hub.isRewardShowOpen = true;
     if (_newGunData) {
         // With every gun owned the gift is one more card of the first, not a card and a grant besides.
         if (!onlyACard) hub.AddGunDataInSaveGunDataDic(*_newGunData);
@@ -123,7 +122,7 @@ void UIFirstChargePanel::Get() {
     ClosePanel();
     EventCenter::Broadcast(EventTypeEnum::HideFirstChargeBtn);
     AudioManager::Instance().PlaySound(AudioType::newWeapon);
-    UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
+    UIGetRewardPanel::ShowWaitingCards();
 }
 
 void UIFirstChargePanel::ClosePanel() {

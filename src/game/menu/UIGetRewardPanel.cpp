@@ -230,6 +230,13 @@ void UIGetRewardPanel::Describe(Fields<UIGetRewardPanel>& fields) {
     fields.Add("BluePar", &UIGetRewardPanel::BluePar);
 }
 
+void UIGetRewardPanel::ShowWaitingCards() {
+    MediumManager& hub = Hub();
+    hub.isJustOpenCard = false;
+    hub.isRewardShowOpen = true;
+    UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
+}
+
 void UIGetRewardPanel::Start() {
     if (btn_Close) UIEventListener::GET(*btn_Close).OnClick.Add(this, [this](Object&) { GetClick(); });
     ownsStarOneSkill =

@@ -75,6 +75,9 @@ public:
 
     void GetClick();
 
+    /// Opens the panel on the cards that wait in the hub's list.
+    static void ShowWaitingCards();
+
 private:
     enum class Form { Single, List, Box };
     static constexpr int kPool = rewards::kBatchSize;

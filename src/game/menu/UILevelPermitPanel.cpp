@@ -15,6 +15,7 @@
 #include "game/menu/GetRewardCommon.h"
 #include "game/menu/PanelKit.h"
 #include "game/menu/PermitRules.h"
+#include "game/menu/UIGetRewardPanel.h"
 
 namespace qm {
 
@@ -238,11 +239,8 @@ void LevelPermit::Pay(const RewardCardItem& card) {
         game.ChangePlayerMoney(card.Money, kFlyingCoins);
         return;
     }
-    MediumManager& hub = Hub();
-    hub.isJustOpenCard = false;
-    hub.isRewardShowOpen = true;
-    hub.RewardCardList.push_back(card);
-    UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
+    Hub().RewardCardList.push_back(card);
+    UIGetRewardPanel::ShowWaitingCards();
 }
 
 void LevelPermit::SelectStage() const {

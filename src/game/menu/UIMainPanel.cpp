@@ -19,6 +19,7 @@
 #include "game/menu/MenuRules.h"
 #include "game/menu/PanelKit.h"
 #include "game/menu/StarCollectionMove.h"
+#include "game/menu/UIGetRewardPanel.h"
 
 namespace qm {
 
@@ -202,9 +203,7 @@ void UIMainPanel::OpenFirstPanel() {
 void UIMainPanel::CheckStageOpen() {
     MediumManager& hub = Hub();
     if (!hub.IsStageFinishedOpCard) return;
-    hub.isJustOpenCard = false;
-    hub.isRewardShowOpen = true;
-    Push(UIPanelType::UIGetRewardPanel);
+    UIGetRewardPanel::ShowWaitingCards();
     hub.IsStageFinishedOpCard = false;
 }
 

@@ -11,6 +11,7 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/PanelKit.h"
+#include "game/menu/UIGetRewardPanel.h"
 #include "game/modes/Message.h"
 #include "game/modes/TakeUpEquipItem.h"
 
@@ -164,9 +165,7 @@ Routine UIChickenPanel::OpenRewardCardPanel() {
 void UIChickenPanel::HandOver(std::vector<RewardCardItem> cards) {
     MediumManager& hub = Hub();
     hub.RewardCardList.insert(hub.RewardCardList.end(), cards.begin(), cards.end());
-    hub.isJustOpenCard = false;
-    hub.isRewardShowOpen = true;
-    UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
+    UIGetRewardPanel::ShowWaitingCards();
 }
 
 }  // namespace qm

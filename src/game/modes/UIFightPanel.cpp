@@ -14,6 +14,7 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/UIGetRewardPanel.h"
 #include "game/menu/UIMainPanel.h"
 #include "game/modes/FightItem.h"
 #include "game/modes/FightRewardItem.h"
@@ -467,11 +468,7 @@ void UIFightPanel::GetReward() {
         hub.RewardCardList.push_back(card);
         if (const Ref<FightRewardItem> slot = At(_rewardImgList, static_cast<std::size_t>(i))) slot->ShowReceived();
     }
-    if (!hub.RewardCardList.empty() && !RewardPanelOpen()) {
-        hub.isJustOpenCard = false;
-        hub.isRewardShowOpen = true;
-        UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
-    }
+    if (!hub.RewardCardList.empty() && !RewardPanelOpen()) UIGetRewardPanel::ShowWaitingCards();
     for (const Ref<FightRewardItem>& slot : _rewardImgList)
         if (slot) slot->ShowLock();
     ClearFightInfo();

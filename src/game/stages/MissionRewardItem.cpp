@@ -6,6 +6,7 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/UIGetRewardPanel.h"
 #include "game/stages/StageRules.h"
 
 namespace qm {
@@ -106,9 +107,7 @@ void MissionRewardItem::GetMissionReward() {
             skill ? card.Init(CardEnum::SKILL, *skill, _count)
                   : card.Init(CardEnum::WEAPON, maker.GetARandomAlreadyHasGunData(), _count);
             hub.RewardCardList.push_back(card);
-            hub.isJustOpenCard = false;
-            hub.isRewardShowOpen = true;
-            UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
+            UIGetRewardPanel::ShowWaitingCards();
             break;
         }
         case 1:
