@@ -11,7 +11,6 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
-#include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
 #include "game/menu/PanelKit.h"
 #include "game/menu/PermitRules.h"

@@ -4,7 +4,6 @@
 #include "game/data/MediumManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
-#include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
 #include "game/menu/UIGetRewardPanel.h"
 #include "game/stages/StageRules.h"
