@@ -18,6 +18,7 @@
 #include "game/menu/PanelKit.h"
 #include "game/menu/PlayerModelCtrl.h"
 #include "game/menu/UIMainPanel.h"
+#include "game/modes/TournamentRules.h"
 #include "game/stages/StageRules.h"
 #include "game/stages/UIStagePanel.h"
 
@@ -345,13 +346,7 @@ void UIMainContentPanel::ShowStartBtnMask() {
 void UIMainContentPanel::GameStart() {
     GameManager& state = GameManager::Instance();
     if (state.IsShowFightTipsPanel || state.IsRankMatching) return;
-    if (state.IsMatching) {
-        if (!state.MatchRewardList.empty()) {
-            state.IsFinished = true;
-        } else {
-            state.IsMatching = false;
-        }
-    }
+    tournament::SetAside(state);
     // A rank match started from here is no task mission, whatever the last battle was.
     state.IsTaskMode = false;
     AudioManager::Instance().PlaySound(AudioType::start);
@@ -371,13 +366,7 @@ void UIMainContentPanel::TrainingBtnClick() {
     GameManager& state = GameManager::Instance();
     if (state.IsShowFightTipsPanel || state.IsRankMatching) return;
     state.IsStageMode = state.IsTaskMode = state.IsChickenMode = false;
-    if (state.IsMatching) {
-        if (!state.MatchRewardList.empty()) {
-            state.IsFinished = true;
-        } else {
-            state.IsMatching = false;
-        }
-    }
+    tournament::SetAside(state);
     state.IsTeachLevel = true;
     save->GameEnum = static_cast<int>(GameEnum::SPDEFENCE_MODE);
     AudioManager::Instance().PlaySound(AudioType::start);

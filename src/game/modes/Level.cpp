@@ -10,6 +10,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/modes/TournamentRules.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace qm {
@@ -126,13 +127,7 @@ void Level::Update() {
 void Level::Begin() {
     GameManager& state = GameManager::Instance();
     if (state.IsRankMatching || state.IsShowFightTipsPanel) return;
-    if (state.IsMatching) {
-        if (!state.MatchRewardList.empty()) {
-            state.IsFinished = true;
-        } else {
-            state.IsMatching = false;
-        }
-    }
+    tournament::SetAside(state);
     isUnlock = false;
     _dtTime = StartTimeOf(_missionID) = DateTime::Now();
     AudioManager::Instance().PlaySound(AudioType::start);

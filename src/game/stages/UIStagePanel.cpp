@@ -14,6 +14,7 @@
 #include "game/framework/UIManager.h"
 #include "game/menu/PanelKit.h"
 #include "game/menu/UIMainPanel.h"
+#include "game/modes/TournamentRules.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/stages/MissionRewardItem.h"
 #include "game/stages/StageRules.h"
@@ -293,13 +294,7 @@ void UIStagePanel::StartBtnClick() {
     GameManager& state = GameManager::Instance();
     state.IsStageMode = true;
     state.IsChickenMode = state.IsTaskMode = state.IsRankMatching = false;
-    if (state.IsMatching) {
-        if (!state.MatchRewardList.empty()) {
-            state.IsFinished = true;
-        } else {
-            state.IsMatching = false;
-        }
-    }
+    tournament::SetAside(state);
     AudioManager::Instance().PlaySound(AudioType::start);
     AudioManager::Instance().StopBgm();
     UIManager::Instance().LoadScene(Random.Range(kFirstBattleScene, kFirstBattleScene + kBattleScenes));
