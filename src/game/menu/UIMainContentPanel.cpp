@@ -18,6 +18,7 @@
 #include "game/menu/PanelKit.h"
 #include "game/menu/PlayerModelCtrl.h"
 #include "game/menu/UIMainPanel.h"
+#include "game/menu/UISignInPanel.h"
 #include "game/modes/TournamentRules.h"
 #include "game/stages/StageRules.h"
 #include "game/stages/UIStagePanel.h"
@@ -43,8 +44,6 @@ struct PropRow {
     float barMax;
 };
 constexpr std::array<PropRow, kPropRows> kPropRowsShown{{{"1057", 90}, {"1127", 2500}, {"1128", 200}, {"1129", 2000}}};
-
-bool IsOneDay(const DateTime& a, const DateTime& b) { return a.LocalDate() == b.LocalDate(); }
 
 float StatOf(const PlayerPropValue& value, int row) {
     switch (row) {
@@ -273,7 +272,7 @@ void UIMainContentPanel::FreshStageBtnInfo() {
 
 void UIMainContentPanel::FreshRedDotsState() {
     Show(weaponStore_redDot, save->IsUnRevievedFreeWeapon);
-    Show(_SignInRedDot, !IsOneDay(save->SignDate, DateTime::Now()));
+    Show(_SignInRedDot, !SignInItem::IsOneDay(save->SignDate, DateTime::Now()));
     Show(_RotateRedDot, save->IsFreePrizeDraw);
 }
 
