@@ -24,9 +24,7 @@ constexpr float kMostStrengthen = 20;
 
 using ActiveListener = CallBack<bool, std::optional<EquipData>, Ref<Object>>;
 
-PlayerData& PlayerSave() { return SaveData::Instance().PlayerData.value(); }
-
-std::vector<std::optional<EquipData>>& Bag() { return Made(PlayerSave().PlayerSpaceEquipList); }
+std::vector<std::optional<EquipData>>& Bag() { return Made(qm::Player().PlayerSpaceEquipList); }
 
 }  // namespace
 
@@ -215,7 +213,7 @@ void UIEquipPanel::MarkChosen() {
 
 EquipData* UIEquipPanel::ChosenInSave() {
     if (!nowClickEquip) return nullptr;
-    EquipData* there = armory::PieceAt(PlayerSave(), nowClickEquip->place);
+    EquipData* there = armory::PieceAt(qm::Player(), nowClickEquip->place);
     return there && armory::SamePiece(*there, nowClickEquip->piece) ? there : nullptr;
 }
 
@@ -240,7 +238,7 @@ void UIEquipPanel::FillDetails() {
 }
 
 bool UIEquipPanel::MovePiece(armory::EquipPlace from, armory::EquipPlace to) {
-    if (!armory::DropPiece(PlayerSave(), from, to)) return false;
+    if (!armory::DropPiece(qm::Player(), from, to)) return false;
     AudioManager::Instance().PlaySound(AudioType::change);
     if (from.worn || to.worn) WornSetChanged();
     // What the details showed may lie elsewhere now.
@@ -322,7 +320,7 @@ void UIEquipPanel::EquipSell() {
     _sellMoney = armory::SalePrice(chosen.piece);
     AudioManager::Instance().PlaySound(AudioType::money);
     GameManager::Instance().ChangePlayerMoney(_sellMoney, armory::SaleCoins(_sellMoney));
-    armory::RemovePiece(PlayerSave(), chosen.place);
+    armory::RemovePiece(qm::Player(), chosen.place);
     if (chosen.place.worn) {
         RedrawSlots();
         WornSetChanged();

@@ -29,9 +29,6 @@ constexpr int kLastRankIcon = 31;
 constexpr float kStarFadeSeconds = 0.25f;
 constexpr float kStarGrowth = 1.2f;
 
-SaveData& Save() { return SaveData::Instance(); }
-PlayerData& Player() { return Save().PlayerData.value(); }
-
 void SetSprite(const Ref<Image>& image, SpriteAtlasEnum atlas, int number) {
     if (!image) return;
     if (Asset<Sprite> sprite = MediumManager::Instance().GetUISprite(atlas, std::to_string(number)))

@@ -32,8 +32,6 @@ SaveSkillData& OwnedSkill(int id) {
     return owned[id] = SaveSkillData(1, 1);
 }
 
-PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }
-
 }  // namespace
 
 void SkillItem::Describe(Fields<SkillItem>& fields) {

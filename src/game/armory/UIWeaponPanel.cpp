@@ -24,8 +24,6 @@ namespace {
 constexpr float kScrollSeconds = 0.5f;
 constexpr float kDragDegreesPerPixel = -0.5f;
 
-PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }
-
 }  // namespace
 
 void UIWeaponPanel::Describe(Fields<UIWeaponPanel>& fields) {

@@ -23,9 +23,6 @@ constexpr float kGunIconExtra = 20;  // a gun's side view is wider than the squa
 constexpr float kAddIconWidth = 170;
 constexpr float kPrizeIconHeight = 120;
 
-MediumManager& Hub() { return MediumManager::Instance(); }
-void Play(AudioType sound) { AudioManager::Instance().PlaySound(sound); }
-
 Asset<Sprite> CardGround(const char* number) {
     return Resources::Load<Sprite>(std::string(GameDefines::PREFAB_DIRECTORY_CARD) + number);
 }

@@ -1,12 +1,25 @@
 #include "game/menu/PanelKit.h"
 
 #include "engine/ui/Text.h"
+#include "game/data/GameManager.h"
+#include "game/data/MediumManager.h"
+#include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
 
 namespace qm {
 
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
+MediumManager& Hub() { return MediumManager::Instance(); }
+
+SaveData& Save() { return SaveData::Instance(); }
+
+PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }
+
+GameManager& State() { return GameManager::Instance(); }
+
+void Play(AudioType sound) { AudioManager::Instance().PlaySound(sound); }
+
+void Click() { Play(AudioType::click); }
 
 void SetText(const Ref<Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));

@@ -1,5 +1,5 @@
-// The small calls that the panels of the menus share: the click that their buttons make, a text or a button that a
-// template may leave out, and listeners that a panel adds and removes from one list.
+// The small calls that the panels of the menus share: short names for what they read, the sounds their buttons make,
+// a text or a button that a template may leave out, and listeners that a panel adds and removes from one list.
 #pragma once
 
 #include <functional>
@@ -10,8 +10,21 @@
 
 namespace qm {
 
+class GameManager;
+class MediumManager;
+class PlayerData;
+class SaveData;
 class Text;
+enum class AudioType;
 
+/// The data hub, the save, the player's profile in it (present once the save is up to date) and the state of the run.
+MediumManager& Hub();
+SaveData& Save();
+PlayerData& Player();
+GameManager& State();
+
+/// Plays one of the game's sounds.
+void Play(AudioType sound);
 /// The sound of a pressed button.
 void Click();
 

@@ -15,6 +15,7 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -35,8 +36,6 @@ constexpr float kSingleIconHeight = 200;
 constexpr float kSingleIconY = -14;
 constexpr float kSkillShare = 0.3f;
 constexpr float kSkillLift = 0.35f;
-
-MediumManager& Hub() { return MediumManager::Instance(); }
 
 std::string TwoLetters(std::string name) { return name.substr(0, 2); }
 

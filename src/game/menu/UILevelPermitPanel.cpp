@@ -28,9 +28,6 @@ constexpr int kFlyingCoins = 2;
 constexpr int kGoldVideo = 2;  // the reward code of the pass's gold video
 const Color kLockTint{1, 1, 1, 70.f / 255.f};
 
-SaveData& Save() { return SaveData::Instance(); }
-MediumManager& Hub() { return MediumManager::Instance(); }
-
 std::vector<bool>& Claims(bool high) { return Made(high ? Save().IsGetHighReward : Save().IsGetFreeReward); }
 std::vector<RewardCardItem>& Rewards(bool high) {
     return Made(high ? Save().HighLevelRewards : Save().FreeLevelRewards);

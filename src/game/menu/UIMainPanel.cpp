@@ -33,8 +33,6 @@ constexpr float kGiftDelay = 0.01f;
 constexpr float kCloseSeconds = 0.1f;
 constexpr const char* kEffectCanvas = "UICanvas/EffectPanel";
 
-MediumManager& Hub() { return MediumManager::Instance(); }
-GameManager& State() { return GameManager::Instance(); }
 void Push(UIPanelType type) { UIManager::Instance().PushPanel(type); }
 
 void Tint(Object& button, const char* child, Color color) {

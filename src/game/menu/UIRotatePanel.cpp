@@ -21,9 +21,6 @@ constexpr float kShowSeconds = 0.1f;
 constexpr float kRefreshSeconds = 2.6f;
 constexpr int kRefreshEffects = 3;
 
-MediumManager& Hub() { return MediumManager::Instance(); }
-void Play(AudioType sound) { AudioManager::Instance().PlaySound(sound); }
-
 }  // namespace
 
 Routine wheel::TurnDown(Ref<Object> turntable, float firstTurn) {

@@ -19,12 +19,6 @@ namespace qm {
 
 QM_COMPONENT(UIChickenPanel);
 
-namespace {
-
-MediumManager& Hub() { return MediumManager::Instance(); }
-
-}  // namespace
-
 void UIChickenPanel::Describe(Fields<UIChickenPanel>& fields) {
     fields.Add("btn_Chalange", &UIChickenPanel::btn_Chalange);
     fields.Add("_playerMessage", &UIChickenPanel::_playerMessage);

@@ -14,6 +14,7 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/UIGetRewardPanel.h"
 #include "game/menu/UIMainPanel.h"
 #include "game/modes/FightItem.h"
@@ -32,10 +33,6 @@ constexpr float kNamedOpponentChance = 0.7f;
 constexpr float kCoverRange = 0.5f;
 /// Levels of the rank ladder to one of a generated opponent.
 constexpr int kLevelsPerRank = 5;
-
-GameManager& State() { return GameManager::Instance(); }
-SaveData& Save() { return SaveData::Instance(); }
-PlayerData& Player() { return Save().PlayerData.value(); }
 
 template <class T>
 Ref<T> At(const std::vector<Ref<T>>& list, std::size_t index) {

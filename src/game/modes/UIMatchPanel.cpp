@@ -35,10 +35,6 @@ constexpr float kSlowestMatch = 1.0f;
 constexpr int kGoldGift = 10000;
 constexpr int kSmallestTeam = 3;
 
-SaveData& Save() { return SaveData::Instance(); }
-MediumManager& Hub() { return MediumManager::Instance(); }
-GameManager& State() { return GameManager::Instance(); }
-
 /// No reward display, level gift or star flight holds the screen.
 bool ScreenFree() {
     const MediumManager& hub = Hub();

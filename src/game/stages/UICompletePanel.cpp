@@ -16,6 +16,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/PanelKit.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace qm {
@@ -40,8 +41,6 @@ void ShowChild(const Ref<Object>& row, std::string_view name, bool shown) {
     if (!row) return;
     if (const Ref<Object> child = row->Find(name)) child->SetActive(shown);
 }
-
-SaveData& Save() { return SaveData::Instance(); }
 
 GameEnum Mode() { return static_cast<GameEnum>(Save().GameEnum); }
 

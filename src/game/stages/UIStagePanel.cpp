@@ -31,8 +31,6 @@ constexpr int kFirstBattleScene = 3;
 constexpr int kBattleScenes = 3;
 const Color kHalfWhite{1, 1, 1, 0.5f};
 
-SaveData& Save() { return SaveData::Instance(); }
-
 /// A stage without its picture shows what lies below it in the template.
 void ShowPicture(Image& picture, int stage) {
     const Asset<Sprite> sprite =
