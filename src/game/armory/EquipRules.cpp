@@ -91,6 +91,38 @@ int SalePrice(const WeaponEquipData& part) { return RoundToInt(part.RadioValue /
 
 int SaleCoins(int price) { return price / kMoneyPerCoin + 1; }
 
+std::string SlotStatCode(EquipEnum slot) {
+    switch (slot) {
+        case EquipEnum::Helmet:
+        case EquipEnum::Glass:
+            return "DE";
+        case EquipEnum::Shoe:
+            return "AG";
+        case EquipEnum::BodyArmor:
+        case EquipEnum::Medicine:
+            return "HE";
+        case EquipEnum::Glove:
+            return "DA";
+        case EquipEnum::None:
+            break;
+    }
+    return {};
+}
+
+std::string PartStatCode(WeaponEquipEnum kind) {
+    switch (kind) {
+        case WeaponEquipEnum::Bullet:
+            return "Fi";
+        case WeaponEquipEnum::Clip:
+            return "Am";
+        case WeaponEquipEnum::Barrel:
+            return "Cr";
+        case WeaponEquipEnum::Mirror:
+            return "Ac";
+    }
+    return {};
+}
+
 std::string SlotStatTextId(EquipEnum slot) {
     switch (slot) {
         case EquipEnum::Helmet:

@@ -5,7 +5,9 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Rect.h"
+#include "game/armory/EquipRules.h"
 #include "game/armory/PaintItem.h"
+#include "game/data/HubRules.h"
 #include "game/data/MediumManager.h"
 #include "game/menu/PanelKit.h"
 
@@ -18,8 +20,6 @@ namespace {
 constexpr float kPopSeconds = 0.25f;
 constexpr float kSingleIconHeight = 200;
 constexpr float kSingleIconY = -14;
-
-std::string TwoLetters(std::string name) { return name.substr(0, 2); }
 
 std::string Number(float value) {
     return std::fmod(value, 1.f) == 0 ? std::to_string(static_cast<int>(value)) : Format("{}", value);
@@ -126,36 +126,13 @@ void CardItem::Show(const RewardCardItem& card) {
 }
 
 std::string CardItem::StatLine(const WeaponEquipData& record) {
-    switch (record.WeaponEquipEnum) {
-        case WeaponEquipEnum::Bullet:
-            return TwoLetters(EnumName(PropEnum::Firepower)) + ":" + Number(record.Damage) + "%";
-        case WeaponEquipEnum::Clip:
-            return TwoLetters(EnumName(PropEnum::Ammunition)) + ":" + std::to_string(record.Bullet) + "%";
-        case WeaponEquipEnum::Barrel:
-            return TwoLetters(EnumName(PropEnum::CriticalStrike)) + ":" + Number(record.Critc) + "%";
-        default:
-            return TwoLetters(EnumName(PropEnum::Accuracy)) + ":" + Number(record.Accurate) + "%";
-    }
+    return armory::PartStatCode(record.WeaponEquipEnum) + ":" + Number(SlotStat(record)) + "%";
 }
 
 std::string CardItem::StatLine(const EquipData& record) {
-    const auto line = [](PlayerPropEnum prop, float value) {
-        return TwoLetters(EnumName(prop)) + ":" + std::to_string(static_cast<int>(std::nearbyint(value)));
-    };
-    switch (record.EquipEnum) {
-        case EquipEnum::Helmet:
-        case EquipEnum::Glass:
-            return line(PlayerPropEnum::DEFENSE, record.Defence);
-        case EquipEnum::Shoe:
-            return line(PlayerPropEnum::AGILE, record.MoveSpeed);
-        case EquipEnum::BodyArmor:
-        case EquipEnum::Medicine:
-            return line(PlayerPropEnum::HEALTH, record.Health);
-        case EquipEnum::Glove:
-            return line(PlayerPropEnum::DAMAGE, record.Damage);
-        default:
-            return "";
-    }
+    const std::string code = armory::SlotStatCode(record.EquipEnum);
+    if (code.empty()) return "";
+    return code + ":" + std::to_string(static_cast<int>(std::nearbyint(SlotStat(record))));
 }
 
 void CardItem::SetState() {
