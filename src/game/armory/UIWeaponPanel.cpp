@@ -243,18 +243,16 @@ Routine UIWeaponPanel::ResetContentPos() {
         scroll->ScrollTo(0);
 }
 
-void UIWeaponPanel::WeaponUpgradeBtnClick() {
-    AudioManager& audio = AudioManager::Instance();
-    SaveGunData* gun = ShownGun();
-    if (!gun || !_selectWeaponItem) return;
-    switch (armory::CheckUpgrade(*gun)) {
+// A refusal is told with its tip, and a lack of cards points at the card bar.
+bool UIWeaponPanel::RefuseUpgrade(const SaveGunData& gun) const {
+    switch (armory::CheckUpgrade(gun)) {
         case armory::UpgradeRefusal::TopLevel:
-            audio.PlaySound(AudioType::wrong);
+            Play(AudioType::wrong);
             EventCenter::Broadcast(EventTypeEnum::ShowTips, std::string("1160"));
             Log::Info("已满级");
-            return;
+            return true;
         case armory::UpgradeRefusal::FewCards:
-            audio.PlaySound(AudioType::wrong);
+            Play(AudioType::wrong);
             EventCenter::Broadcast(EventTypeEnum::ShowTips, std::string("1161"));
             if (_selectWeaponItem->slider_Card) {
                 EventCenter::Broadcast(EventTypeEnum::ShowNotEnoughTips, _selectWeaponItem->GetCardBGPos(),
@@ -262,10 +260,17 @@ void UIWeaponPanel::WeaponUpgradeBtnClick() {
                                        Ref<Object>(&_selectWeaponItem->slider_Card->Owner()));
             }
             Log::Info("碎片数量不足");
-            return;
+            return true;
         case armory::UpgradeRefusal::None:
             break;
     }
+    return false;
+}
+
+void UIWeaponPanel::WeaponUpgradeBtnClick() {
+    AudioManager& audio = AudioManager::Instance();
+    SaveGunData* gun = ShownGun();
+    if (!gun || !_selectWeaponItem || RefuseUpgrade(*gun)) return;
     if (!GameManager::Instance().ChangePlayerMoney(-armory::UpgradePrice(gun->GunLevel), 2)) {
         audio.PlaySound(AudioType::wrong);
         Log::Info("钱不够");

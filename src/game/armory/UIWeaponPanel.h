@@ -97,6 +97,7 @@ private:
     void FollowTattoo(bool jump);
     void ShowGunTattoo();
     void RefreshUpgradePrice();
+    bool RefuseUpgrade(const SaveGunData& gun) const;
     SaveGunData* ShownGun();
 
     Ref<Object> btn_Upgrade;

@@ -196,30 +196,7 @@ Routine UIMatchPanel::ShowAddStar(int addLevel, int firstStars, int newStars, bo
         SetRankIcon(Save().RankLevel);
         if (_rankIcon) Show(_rankIcon->Owner().Find("RankUp"), true);
         co_await Until([&hub] { return ScreenFree() && !hub.isOpenRewardPanel; });
-        if (starFly) {
-            rankUpOwed = false;
-            Save().PlayerData->RankPower += Random.Range(kFirstPowerGain, kPowerGainAfterLast);
-            EventCenter::Broadcast(EventTypeEnum::FreshPlayerPower);
-            _flyStarCount = 0;
-            const Ref<UIMainPanel> menu = UIMainPanel::Instance;
-            if (_starFlyContrl && menu && menu->ExpParent) {
-                const Ref<UIMatchPanel> self = this;
-                auto landed = std::make_shared<int>(0);
-                _starFlyContrl->PlayStarTween(*_starParent, *menu->ExpParent, [self, landed](bool interrupted) {
-                    ++*landed;
-                    if (self) {
-                        self->StarFlyPerFinished(interrupted);
-                    } else {
-                        LandInSave(*landed);
-                    }
-                });
-                hub.isOpenLevelRewardPanel = true;
-            } else {
-                // Without the frame the stars have nowhere to fly; the reward is the same.
-                for (int i = 1; i <= match::kStarsPerLevel; ++i) LandInSave(i);
-            }
-            co_await Until(ScreenFree);
-        }
+        if (starFly) co_await FlyRankStars();
         for (const Ref<RankStarItem>& star : _rankStarList) {
             if (star) star->StarShowInit(false);
         }
@@ -238,6 +215,32 @@ Routine UIMatchPanel::ShowAddStar(int addLevel, int firstStars, int newStars, bo
         UIManager::Instance().PushPanel(UIPanelType::UIRankPanel);
     }
     SendPrompts();
+}
+
+// The new rank's power, and its stars flown into the frame's experience pips.
+Routine UIMatchPanel::FlyRankStars() {
+    rankUpOwed = false;
+    Save().PlayerData->RankPower += Random.Range(kFirstPowerGain, kPowerGainAfterLast);
+    EventCenter::Broadcast(EventTypeEnum::FreshPlayerPower);
+    _flyStarCount = 0;
+    const Ref<UIMainPanel> menu = UIMainPanel::Instance;
+    if (_starFlyContrl && menu && menu->ExpParent) {
+        const Ref<UIMatchPanel> self = this;
+        auto landed = std::make_shared<int>(0);
+        _starFlyContrl->PlayStarTween(*_starParent, *menu->ExpParent, [self, landed](bool interrupted) {
+            ++*landed;
+            if (self) {
+                self->StarFlyPerFinished(interrupted);
+            } else {
+                LandInSave(*landed);
+            }
+        });
+        Hub().isOpenLevelRewardPanel = true;
+    } else {
+        // Without the frame the stars have nowhere to fly; the reward is the same.
+        for (int i = 1; i <= match::kStarsPerLevel; ++i) LandInSave(i);
+    }
+    co_await Until(ScreenFree);
 }
 
 // Only the stars that the row has are touched: at the top rank the points can pass ten stars or fall below none.
