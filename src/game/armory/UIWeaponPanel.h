@@ -69,7 +69,6 @@ public:
     const std::vector<Ref<WeaponItem>>& WeaponItems() const { return weaponItems; }
     Ref<Weapon3DItem> ShownPreview() const { return Last_ShowWeapon; }
     Ref<Weapon3DItem> PreviewOf(const std::string& gunName) const;
-    Ref<RecyclingList> PaintList() const { return paintListView; }
 
 private:
     void Start() override;

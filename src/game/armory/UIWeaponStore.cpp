@@ -115,18 +115,6 @@ void WeaponStorItem::BuyGun() {
     hub.ShowVideo();
 }
 
-void WeaponStorItem::GiveGun() {
-    if (!data || !save) return;
-    if (!Owned(*save, GunID)) (*save->SaveGunDataDic)[GunID] = SaveGunData(0, 1);
-    FreshSaveGun();
-}
-
-void WeaponStorItem::FreshSaveGun() {
-    if (!save) return;
-    saveGun = save->SaveGunDataDic ? save->SaveGunDataDic->Find(GunID) : nullptr;
-    FreshGunPropInfo();
-}
-
 void UIWeaponStore::Describe(Fields<UIWeaponStore>& fields) {
     fields.Add("weaponStorItem", &UIWeaponStore::weaponStorItem);
     fields.Add("WeaponParent", &UIWeaponStore::WeaponParent);

@@ -32,8 +32,6 @@ public:
 
     bool IsBound() const { return bound; }
     int LevelID() const { return _levelID; }
-    const RewardCardItem& FreeReward() const { return _rewardF; }
-    const RewardCardItem& HighReward() const { return _rewardH; }
 
 private:
     struct Track {

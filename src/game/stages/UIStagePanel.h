@@ -47,7 +47,6 @@ public:
     void ShowStageNumber();
     void SetMissionText(int mission);
     void Select();
-    int StageNumber() const { return _stageID; }
 
 private:
     Ref<Object> _lockImg;
