@@ -160,8 +160,9 @@ void CardItem::SetState() {
             if (kind != CardEnum::WEAPON && rect->Height() > 0)
                 rect->SetSize(rect->Size() * (kSingleIconHeight / rect->Height()));
         }
-        if (part) ShowStatLine(StatLine(*part), part->Star);
-        if (equip) ShowStatLine(StatLine(*equip), equip->Star);
+        // By the kind shown: a reused cell still holds the records of the rewards it showed before.
+        if (kind == CardEnum::WEAPONEQUIP && part) ShowStatLine(StatLine(*part), part->Star);
+        if (kind == CardEnum::EQUIP && equip) ShowStatLine(StatLine(*equip), equip->Star);
     }
     Owner().SetLocalScale(0);
     TweenScale(&Owner(), 1, kPopSeconds);
