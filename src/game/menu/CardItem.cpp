@@ -48,38 +48,31 @@ void CardItem::Start() {
 }
 
 void CardItem::Init(CardEnum cardKind, int cardCount, const GunData& record) {
-    kind = cardKind;
-    count = cardCount;
     gun = record;
-    if (_name) _name->SetText(record.ShowName);
-    if (_icon) _icon->SetSprite(Hub().GetGunSprite(record.GunName));
-    SetState();
+    Fill(cardKind, cardCount, record.ShowName, Hub().GetGunSprite(record.GunName));
 }
 
 void CardItem::Init(CardEnum cardKind, int cardCount, const SkillData& record) {
-    kind = cardKind;
-    count = cardCount;
     skill = record;
-    if (_name) _name->SetText(record.Name);
-    if (_icon) _icon->SetSprite(Hub().GetUISprite(SpriteAtlasEnum::SkillAtlas, EnumName(record.SkillTypeEnum)));
-    SetState();
+    Fill(cardKind, cardCount, record.Name,
+         Hub().GetUISprite(SpriteAtlasEnum::SkillAtlas, EnumName(record.SkillTypeEnum)));
 }
 
 void CardItem::Init(CardEnum cardKind, int cardCount, const EquipData& record) {
-    kind = cardKind;
-    count = cardCount;
     equip = record;
-    if (_name) _name->SetText(record.Name);
-    if (_icon) _icon->SetSprite(Hub().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, record.Name));
-    SetState();
+    Fill(cardKind, cardCount, record.Name, Hub().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, record.Name));
 }
 
 void CardItem::Init(CardEnum cardKind, int cardCount, const WeaponEquipData& record) {
+    part = record;
+    Fill(cardKind, cardCount, record.Name, Hub().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, record.Name));
+}
+
+void CardItem::Fill(CardEnum cardKind, int cardCount, const std::string& name, Asset<Sprite> icon) {
     kind = cardKind;
     count = cardCount;
-    part = record;
-    if (_name) _name->SetText(record.Name);
-    if (_icon) _icon->SetSprite(Hub().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, record.Name));
+    if (_name) _name->SetText(name);
+    if (_icon) _icon->SetSprite(std::move(icon));
     SetState();
 }
 

@@ -31,6 +31,7 @@ public:
 
 private:
     void Start() override;
+    void Fill(CardEnum cardKind, int cardCount, const std::string& name, Asset<Sprite> icon);
     void ShowStatLine(const std::string& line, int star);
 
     Ref<Image> _bg;
