@@ -45,10 +45,15 @@ void Show(Object& button, const char* child, bool shown) {
     if (const Ref<Object> part = button.Find(child)) part->SetActive(shown);
 }
 
+/// No reward display, level gift, star flight or reward panel holds the screen.
+bool ScreenFree() {
+    const MediumManager& hub = Hub();
+    return !hub.isRewardShowOpen && !hub.isOpenLevelRewardPanel && !hub.IsStarFlying && !hub.isOpenRewardPanel;
+}
+
 bool PromptsClear(bool rateToo) {
     const MediumManager& hub = Hub();
-    return !hub.isRewardShowOpen && !hub.isOpenLevelRewardPanel && !hub.IsStarFlying && !hub.isOpenRewardPanel &&
-           (rateToo ? !hub.isShowRatePanel : !hub.isShowRankPanel);
+    return ScreenFree() && (rateToo ? !hub.isShowRatePanel : !hub.isShowRankPanel);
 }
 
 }  // namespace
@@ -396,10 +401,7 @@ Routine UIMainPanel::CheckStarAdd() {
 
 Routine UIMainPanel::ShowStartMask() {
     co_await Seconds(kPromptDelay);
-    co_await Until([] {
-        const MediumManager& hub = Hub();
-        return !hub.isRewardShowOpen && !hub.isOpenLevelRewardPanel && !hub.IsStarFlying && !hub.isOpenRewardPanel;
-    });
+    co_await Until(ScreenFree);
     EventCenter::Broadcast(EventTypeEnum::ShowStartBtnMask);
 }
 
