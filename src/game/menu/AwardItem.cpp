@@ -2,6 +2,7 @@
 
 #include "engine/scene/Resources.h"
 #include "engine/ui/Rect.h"
+#include "game/armory/ArmoryRules.h"
 #include "game/armory/PaintItem.h"
 #include "game/data/GameDefines.h"
 #include "game/data/MediumManager.h"
@@ -153,7 +154,7 @@ void AwardItem::Init(int index, const WeaponEquipData& part) {
 }
 
 void AwardItem::Init(int index, int tattooId) {
-    Fill(index, CardEnum::TATTO, "TATTO" + std::to_string(tattooId), "7", kBlack);
+    Fill(index, CardEnum::TATTO, armory::TattooCaption(tattooId), "7", kBlack);
     ShowCount("1", false);
     if (PaintItem* preview = TattooPreview()) preview->ShowTattoo(tattooId, index);
     _rewardCardItem = {};
@@ -305,7 +306,7 @@ void PrizeItem::Init(int index, const WeaponEquipData& part) {
 }
 
 void PrizeItem::Init(int index, int tattooId) {
-    Fill(index, "TATTO" + std::to_string(tattooId), nullptr, false);
+    Fill(index, armory::TattooCaption(tattooId), nullptr, false);
     if (_tattoItem) _tattoItem->ShowTattoo(tattooId, index);
     card = {};
     card.Init(CardEnum::TATTO, tattooId);

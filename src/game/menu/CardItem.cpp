@@ -5,6 +5,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Rect.h"
+#include "game/armory/ArmoryRules.h"
 #include "game/armory/EquipRules.h"
 #include "game/armory/PaintItem.h"
 #include "game/data/HubRules.h"
@@ -86,7 +87,7 @@ void CardItem::Init(CardEnum cardKind, int tattooId) {
     qm::Show(image_Card, false);
     if (_count) _count->Owner().SetActive(false);
     if (_name) {
-        _name->SetText(Format("Tatto{}", tattooId));
+        _name->SetText(armory::TattooTextureName(tattooId));
         _name->SetColor(kBlack);
     }
     if (_paintItem) {

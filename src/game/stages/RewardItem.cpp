@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Rect.h"
+#include "game/armory/ArmoryRules.h"
 #include "game/armory/PaintItem.h"
 #include "game/data/MediumManager.h"
 #include "game/framework/AudioManager.h"
@@ -132,7 +133,7 @@ void RewardItem::GetTattoCard() {
         _paintItem->ShowTattoo(_tID, 0);
     }
     if (_rewardName) {
-        _rewardName->SetText(Format("TATTO{}", _tID));
+        _rewardName->SetText(armory::TattooCaption(_tID));
         _rewardName->SetColor(kBlack);
     }
 }
