@@ -12,6 +12,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/MenuRules.h"
 #include "game/menu/UIMainPanel.h"
 
 namespace qm {
@@ -21,8 +22,6 @@ QM_COMPONENT(UIWeaponStore);
 
 namespace {
 
-// The guns of the daily sign-in are never sold.
-constexpr std::array kSignInGuns{33, 35, 36};
 // Bar scales: the strongest gun's firepower, and a common ceiling for the other three stats.
 constexpr float kFullFirepower = 1200;
 constexpr float kFullStat = 50;
@@ -125,7 +124,7 @@ std::vector<GunData> UIWeaponStore::OfferedGuns() {
     const SaveData& save = SaveData::Instance();
     std::vector<GunData> offered;
     for (const GunData& gun : MediumManager::Instance().GetGunDatas()) {
-        if (std::ranges::find(kSignInGuns, gun.ID) != kSignInGuns.end() || Owned(save, gun.ID)) continue;
+        if (std::ranges::find(menu::kSignInGuns, gun.ID) != menu::kSignInGuns.end() || Owned(save, gun.ID)) continue;
         offered.push_back(gun);
     }
     std::ranges::sort(offered, [](const GunData& a, const GunData& b) {

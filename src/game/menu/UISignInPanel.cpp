@@ -8,6 +8,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/MenuRules.h"
 #include "game/menu/PanelKit.h"
 
 namespace qm {
@@ -114,8 +115,8 @@ void UISignInPanel::OnEnter() {
 void UISignInPanel::InitSet() {
     if (built) return;
     built = true;
-    for (size_t i = 0; i < _rewardList.size() && i < kGunIds.size(); ++i) {
-        const GunData* gun = MediumManager::Instance().FindGun(kGunIds[i]);
+    for (size_t i = 0; i < _rewardList.size() && i < menu::kSignInGuns.size(); ++i) {
+        const GunData* gun = MediumManager::Instance().FindGun(menu::kSignInGuns[i]);
         if (gun && _rewardList[i]) _rewardList[i]->Init(*gun, static_cast<int>(i), i == 0);
     }
 }
