@@ -229,17 +229,13 @@ RewardCardItem UIGetRewardPanel::SingleCard() const {
 
 RewardCardItem UIGetRewardPanel::BoxCard(int index) {
     const GetRewardCommon& maker = GetRewardCommon::Instance();
-    RewardCardItem card;
     float draw = Random.Value();
     Log::Info("开箱随机值：{}", draw);
     if (BoxLevel <= 2) {
         if (draw < kSkillShare && !ownsStarOneSkill) draw += kSkillLift;
-        const std::optional<SkillData> skill =
-            index > 0 && draw < kSkillShare ? maker.GetARandomAlreadyHasSkillData() : std::nullopt;
-        skill ? card.Init(CardEnum::SKILL, *skill, CardNum)
-              : card.Init(CardEnum::WEAPON, maker.GetARandomAlreadyHasGunData(), CardNum);
-        return card;
+        return maker.GetAGunOrSkillCard(index > 0 && draw < kSkillShare, CardNum);
     }
+    RewardCardItem card;
     const bool high = BoxLevel == 4;
     const int increase = high ? 2 : 0;
     switch (rewards::BoxItemKind(BoxLevel, draw)) {

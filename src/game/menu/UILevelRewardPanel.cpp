@@ -24,12 +24,6 @@ constexpr int kRows = 4;
 const Vec2 kGunRowsAt{0, -190};
 const Vec2 kSkillRowsAt{105, -190};
 
-template <class Row>
-const Row* FindRow(const std::vector<Row>& rows, int id) {
-    const auto row = std::ranges::find(rows, id, &Row::ID);
-    return row == rows.end() ? nullptr : &*row;
-}
-
 }  // namespace
 
 void UILevelRewardPanel::Describe(Fields<UILevelRewardPanel>& fields) {
@@ -84,11 +78,11 @@ void UILevelRewardPanel::InitSet() {
     const bool newGun = rewards::GrantGift(gift, SaveData::Instance());
     switch (gift.GiftType) {
         case LevelGiftEnum::WEAPON:
-            if (const GunData* gun = FindRow(hub.GetGunDatas(), gift.GiftID)) ShowGun(*gun);
+            if (const GunData* gun = hub.FindGun(gift.GiftID)) ShowGun(*gun);
             if (newGun) EventCenter::Broadcast(EventTypeEnum::FreshPlayerPower);
             break;
         case LevelGiftEnum::SKILL:
-            if (const SkillData* skill = FindRow(hub.GetSkillDatas(), gift.GiftID)) ShowSkill(*skill);
+            if (const SkillData* skill = hub.FindSkill(gift.GiftID)) ShowSkill(*skill);
             break;
         case LevelGiftEnum::BOX:
             ShowBox(gift.GiftID);

@@ -9,8 +9,8 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
-#include "game/services/AnalyticsManager.h"
 #include "game/modes/TournamentRules.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace qm {
 

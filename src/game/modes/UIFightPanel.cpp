@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Tween.h"
-#include "engine/ui/Rect.h"
+#include "game/data/GameDefines.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/RewardCardItem.h"
@@ -128,14 +128,8 @@ void UIFightPanel::GiveUp() {
 }
 
 void UIFightPanel::RefuseFee() {
-    EventCenter::Broadcast(EventTypeEnum::ShowTips, std::string("1157"));
     const Ref<UIMainPanel> menu = UIMainPanel::Instance;
-    if (menu && menu->image_Money && menu->image_Money->Parent()) {
-        const Ref<Object> frame = menu->image_Money->Parent();
-        const Ref<Rect> rect = frame->Get<Rect>();
-        EventCenter::Broadcast(EventTypeEnum::ShowNotEnoughTips, frame->Position(), rect ? rect->Size() : Vec2(0),
-                               frame);
-    }
+    State().RefuseSpend(GameDefines::TIPS_MONEYISNOTENOUGH, menu ? menu->image_Money : nullptr);
     AudioManager::Instance().PlaySound(AudioType::wrong);
 }
 

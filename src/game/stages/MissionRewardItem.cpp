@@ -98,17 +98,11 @@ void MissionRewardItem::GetMissionReward() {
     MediumManager& hub = MediumManager::Instance();
     GameManager& state = GameManager::Instance();
     switch (_rewardIndex) {
-        case 2: {
-            RewardCardItem card;
-            const GetRewardCommon& maker = GetRewardCommon::Instance();
-            const std::optional<SkillData> skill =
-                Random.Value() < kGunCardShare ? std::nullopt : maker.GetARandomAlreadyHasSkillData();
-            skill ? card.Init(CardEnum::SKILL, *skill, _count)
-                  : card.Init(CardEnum::WEAPON, maker.GetARandomAlreadyHasGunData(), _count);
-            hub.RewardCardList.push_back(card);
+        case 2:
+            hub.RewardCardList.push_back(
+                GetRewardCommon::Instance().GetAGunOrSkillCard(Random.Value() >= kGunCardShare, _count));
             UIGetRewardPanel::ShowWaitingCards();
             break;
-        }
         case 1:
             state.ChangePlayerGold(_count, 2, nullptr);
             AudioManager::Instance().PlaySound(AudioType::money);
