@@ -1,6 +1,5 @@
 #include "game/armory/UIEquipPanel.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Rect.h"

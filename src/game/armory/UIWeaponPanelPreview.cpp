@@ -1,6 +1,5 @@
 // The gun panel's previews, icon snapshots and tattoo page.
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "game/armory/ArmoryRules.h"
 #include "game/armory/UIWeaponPanel.h"
 #include "game/data/GameDefines.h"

@@ -1,6 +1,5 @@
 #include "game/stages/RewardItem.h"
 
-#include "engine/core/Strings.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Rect.h"
 #include "game/armory/ArmoryRules.h"
