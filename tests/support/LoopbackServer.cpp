@@ -2,12 +2,16 @@
 
 #include <condition_variable>
 #include <thread>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "engine/core/Strings.h"
+#include "support/Shell.h"
 
 namespace qm::test {
 namespace {
@@ -43,17 +47,52 @@ struct LoopbackServer::State {
     bool releasedLate = false;
 
     void Handle(const httplib::Request& in, httplib::Response& out) {
-        Request request{in.method, in.path, in.get_header_value("Content-Type"), in.body, {}};
+        Request request{in.method, in.path, in.get_header_value("Content-Type"), in.get_header_value("Range"), in.body};
         for (const auto& [name, field] : in.files) request.form[name] = field.content;
         std::unique_lock lock(guard);
         received.push_back(std::move(request));
         changed.notify_all();
         const auto found = replies.find(in.path);
         if (found == replies.end()) return void(out.status = 404);
-        const Reply reply = found->second;
-        if (reply.held && !changed.wait_for(lock, kLongestHold, [this] { return released; })) releasedLate = true;
+        Reply& reply = found->second;
+        const bool breaks = reply.breaksAfter && in.method != "HEAD";
+        if (reply.held && !reply.breaksAfter) AwaitRelease(lock);
         out.status = reply.status;
+        if (reply.ranges && reply.status == 200) out.status = in.ranges.empty() ? 200 : 206;
+        // The library cuts every answer to the range asked for; the request is the server's own, so this is sound.
+        if (!reply.ranges) const_cast<httplib::Request&>(in).ranges.clear();
+        if (breaks) return Break(out, reply, std::exchange(reply.breaksAfter, std::nullopt).value());
+        if (reply.chunked) return Chunk(out, reply.text);
         out.set_content(reply.text, "application/json");
+    }
+
+    void AwaitRelease(std::unique_lock<std::mutex>& lock) {
+        if (!changed.wait_for(lock, kLongestHold, [this] { return released; })) releasedLate = true;
+    }
+
+    void Break(httplib::Response& out, const Reply& reply, size_t after) {
+        auto sent = std::make_shared<size_t>(0);
+        out.set_content_provider(reply.text.size(), "application/octet-stream",
+                                 [this, text = reply.text, held = reply.held, after, sent](size_t offset, size_t length,
+                                                                                           httplib::DataSink& sink) {
+                                     const size_t count = std::min(length, after - *sent);
+                                     sink.write(text.data() + offset, count);
+                                     *sent += count;
+                                     if (*sent < after) return true;
+                                     std::unique_lock lock(guard);
+                                     if (held) AwaitRelease(lock);
+                                     return false;
+                                 });
+    }
+
+    static void Chunk(httplib::Response& out, std::string text) {
+        out.set_chunked_content_provider("application/octet-stream",
+                                         [text = std::move(text)](size_t offset, httplib::DataSink& sink) {
+                                             if (offset < text.size())
+                                                 sink.write(text.data() + offset, text.size() - offset);
+                                             if (offset >= text.size()) sink.done();
+                                             return true;
+                                         });
     }
 };
 
@@ -112,6 +151,20 @@ std::string LoopbackServer::DownAddress() {
     int port = 0;
     close(ListenOnLoopback(port));
     return "http://127.0.0.1:" + std::to_string(port);
+}
+
+std::string LoopbackServer::MakeCertificate(const std::string& folder) {
+    const ShellResult made = RunShell(Format(
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
+        "-keyout {0}/key.pem -out {0}/cert.pem",
+        folder));
+    return made.exitCode == 0 ? std::string() : made.output;
+}
+
+std::string ScrambledBytes(size_t count) {
+    std::string bytes(count, '\0');
+    for (size_t i = 0; i < count; ++i) bytes[i] = static_cast<char>((i * 2654435761u) >> 13);
+    return bytes;
 }
 
 struct NonsenseServer::State {

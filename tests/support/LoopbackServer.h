@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
         std::string method;
         std::string path;
         std::string contentType;
+        /// The byte range asked for, as in "bytes=100-".
+        std::string range;
         std::string body;
         /// The fields of a multipart form, by name.
         std::map<std::string, std::string> form;
@@ -22,8 +25,15 @@ public:
     struct Reply {
         int status = 200;
         std::string text;
-        /// Waits for `Release` before answering, for ten seconds at most.
+        /// Waits for `Release` before answering, for ten seconds at most; with `breaksAfter`, before hanging up.
         bool held = false;
+        /// Answers a byte range with that part of the text alone (206), as a file server does, and otherwise the whole.
+        bool ranges = false;
+        /// The first answer with a body on this path sends only so many bytes of it, having announced them all,
+        /// and hangs up: a connection that breaks.
+        std::optional<size_t> breaksAfter;
+        /// Sends the text in chunks, without saying how long it is.
+        bool chunked = false;
     };
 
     /// With a folder that holds cert.pem and key.pem it speaks HTTPS.
@@ -46,11 +56,17 @@ public:
 
     /// An address at which nothing listens.
     static std::string DownAddress();
+    /// Writes cert.pem and key.pem into the folder: a certificate for 127.0.0.1 that nobody vouches for. Empty when
+    /// that worked, else what went wrong.
+    static std::string MakeCertificate(const std::string& folder);
 
 private:
     struct State;
     std::unique_ptr<State> state;
 };
+
+/// Bytes that repeat nowhere near as often as a block, to be served as a file.
+std::string ScrambledBytes(size_t count);
 
 /// Answers anything with bytes that are no HTTP, then hangs up.
 class NonsenseServer {

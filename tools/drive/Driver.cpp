@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include <ostream>
+#include <thread>
 
 #include "drive/Command.h"
 #include "engine/core/WallClock.h"
@@ -72,10 +73,13 @@ void Driver::RunFrame() {
 
 void Driver::Pass(float seconds) { Step(std::max(RoundToInt(seconds / Time::kFixedStep), seconds > 0 ? 1 : 0)); }
 
-void Driver::PassUntil(const std::function<bool()>& condition, const std::function<std::string()>& describe) {
+void Driver::PassUntil(const std::function<bool()>& condition, const std::function<std::string()>& describe,
+                       milliseconds leastReal) {
     for (int left = RoundToInt(kPatience / Time::kFixedStep); !condition(); --left) {
         if (left == 0) Fail("after {} s {}", kPatience, describe());
+        const steady_clock::time_point start = steady_clock::now();
         Step();
+        std::this_thread::sleep_until(start + leastReal);
     }
 }
 

@@ -1,6 +1,7 @@
 // The game under a script's control: fixed steps, a wall clock that moves with them, and no tolerance for faults.
 #pragma once
 
+#include <chrono>
 #include <iosfwd>
 
 #include "engine/core/Log.h"
@@ -34,13 +35,17 @@ public:
 
     void Step(int frames = 1);
     void Pass(float seconds);
-    /// Fails with `describe`'s words when the time is up.
-    void PassUntil(const std::function<bool()>& condition, const std::function<std::string()>& describe);
+    /// Fails with `describe`'s words when the time is up. Each frame takes at least `leastReal` of real time, so
+    /// that work on other threads keeps up with the frames.
+    void PassUntil(const std::function<bool()>& condition, const std::function<std::string()>& describe,
+                   std::chrono::milliseconds leastReal = {});
     void SetFocus(bool focused) { runtime.SetFocus(focused); }
     /// Fails if any was reported, or the game gave up.
     void CheckFaults() const;
 
     void Print(std::string_view line);
+    /// Until the game has quit, such as a server that the script started.
+    void KeepForTheRun(std::shared_ptr<void> thing) { kept.push_back(std::move(thing)); }
     FrameTimes TakeFrameTimes() { return std::exchange(times, {}); }
 
     /// While false, frames are neither timed nor drawn.
@@ -58,6 +63,8 @@ private:
     std::string firstFault;
     Log::Listener faultListener;
     Runtime runtime;
+    /// After the runtime, so that it goes first.
+    std::vector<std::shared_ptr<void>> kept;
     FrameTimes times;
     bool started = false;
     bool followingOrders = false;

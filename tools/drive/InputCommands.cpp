@@ -48,11 +48,15 @@ InputEvent EventOf(Key key, bool down) {
     return PointerEvent{down ? Down : Up, kMousePointer, Input::MousePosition()};
 }
 
+void SetKey(Driver& driver, Key key, bool down) {
+    if (!IsPadButton(key)) UseDevice(driver, InputDevice::MouseAndKeyboard);
+    Send(driver, EventOf(key, down));
+}
+
 void Hold(Driver& driver, Key key, float seconds) {
-    UseDevice(driver, InputDevice::MouseAndKeyboard);
-    Send(driver, EventOf(key, true));
+    SetKey(driver, key, true);
     driver.Pass(std::max(seconds - Time::kFixedStep, 0.f));
-    Send(driver, EventOf(key, false));
+    SetKey(driver, key, false);
 }
 
 Vec2 RandomPoint(RandomSource& random) {
@@ -108,6 +112,17 @@ const Command kKey("key", "KEY", [](Driver& driver, Arguments& in) { Hold(driver
 const Command kHold("hold", "KEY SECONDS", [](Driver& driver, Arguments& in) {
     const Key key = in.Choice<Key>("key");
     Hold(driver, key, in.Seconds());
+});
+
+const Command kPress("press", "KEY",
+                     [](Driver& driver, Arguments& in) { SetKey(driver, in.Choice<Key>("key"), true); });
+
+const Command kRelease("release", "KEY",
+                       [](Driver& driver, Arguments& in) { SetKey(driver, in.Choice<Key>("key"), false); });
+
+const Command kPad("pad", "AXIS VALUE", [](Driver& driver, Arguments& in) {
+    const PadAxis axis = in.Choice<PadAxis>("axis");
+    Send(driver, PadAxisEvent{axis, in.Number()});
 });
 
 const Command kLook("look", "DX DY", [](Driver& driver, Arguments& in) {

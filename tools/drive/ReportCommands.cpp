@@ -76,15 +76,39 @@ const Command kExpectScene("expect scene", "NAME", [](Driver&, Arguments& in) {
     if (Scene::Name() != in.Rest()) Fail("the scene is '{}'", Scene::Name());
 });
 
-const Command kExpectText("expect text", "NAME TEXT", [](Driver&, Arguments& in) {
-    const std::string name = in.Word();
-    const std::string wanted = in.Rest();
+std::vector<std::string> TextsShown(std::string_view name) {
     std::vector<std::string> shown;
     for (const Ref<Object>& object : FindNamed(name)) {
         for (const Ref<Text>& text : VisibleTexts(*object)) shown.push_back(OneLine(*text));
     }
-    if (shown.empty()) Fail("'{}' shows no text", name);
-    if (std::ranges::count(shown, wanted) == 0) Fail("it shows '{}'", Join(shown, "', '"));
+    return shown;
+}
+
+/// A wanted text that ends in "*" stands for every text that begins with what comes before it.
+bool ShowsText(std::string_view name, std::string_view wanted) {
+    const bool isPrefix = wanted.ends_with('*');
+    if (isPrefix) wanted.remove_suffix(1);
+    return std::ranges::any_of(TextsShown(name), [&](std::string_view shown) {
+        return isPrefix ? shown.starts_with(wanted) : shown == wanted;
+    });
+}
+
+std::string DescribeTexts(std::string_view name) {
+    const std::vector<std::string> shown = TextsShown(name);
+    return shown.empty() ? Format("'{}' shows no text", name) : Format("it shows '{}'", Join(shown, "', '"));
+}
+
+const Command kExpectText("expect text", "NAME TEXT", [](Driver&, Arguments& in) {
+    const std::string name = in.Word();
+    const std::string wanted = in.Rest();
+    if (!ShowsText(name, wanted)) Fail("{}", DescribeTexts(name));
+});
+
+const Command kUntilText("until text", "NAME TEXT", [](Driver& driver, Arguments& in) {
+    const std::string name = in.Word();
+    const std::string wanted = in.Rest();
+    constexpr std::chrono::milliseconds kLeastFrame(1);  // 120 s of frames are at least 6 s for the game's workers
+    driver.PassUntil([&] { return ShowsText(name, wanted); }, [&] { return DescribeTexts(name); }, kLeastFrame);
 });
 
 const Command kExpectVisible("expect visible", "NAME", [](Driver&, Arguments& in) {

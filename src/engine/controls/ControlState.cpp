@@ -23,6 +23,7 @@ void Bindings::Describe(Fields<Bindings>& fields) {
     fields.Require("easeSeconds", &Bindings::easeSeconds);
     fields.Require("lookPerMousePixel", &Bindings::lookPerMousePixel);
     fields.Require("lookPerScreenHeight", &Bindings::lookPerScreenHeight);
+    fields.Require("lookPerPadSecond", &Bindings::lookPerPadSecond);
     fields.Add("captions", &Bindings::captions);
 }
 
@@ -64,13 +65,16 @@ void ControlState::SetInControl(const Tracked& owner, bool inControl) {
 Vec2 ControlState::Move() const {
     if (!IsInControl()) return {};
     const Vec2 keys{Amount(bindings.right) - Amount(bindings.left), Amount(bindings.forward) - Amount(bindings.back)};
-    return (stick + keys) / std::max(length(stick + keys), 1.f);
+    const Vec2 all = stick + keys + Vec2(Input::Pad(PadAxis::LeftX), Input::Pad(PadAxis::LeftY));
+    return all / std::max(length(all), 1.f);
 }
 
 Vec2 ControlState::Look() const {
     if (!IsInControl()) return {};
     const Vec2 mouse = Input::IsMouseCaptured() ? Input::MouseMotion() : Vec2();
-    return swipe * bindings.lookPerScreenHeight + mouse * bindings.lookPerMousePixel;
+    const Vec2 pad{Input::Pad(PadAxis::RightX), Input::Pad(PadAxis::RightY)};
+    return swipe * bindings.lookPerScreenHeight + mouse * bindings.lookPerMousePixel +
+           pad * bindings.lookPerPadSecond * Time::UnscaledDelta();
 }
 
 Press ControlState::PhysicalState(Key key) {

@@ -23,6 +23,8 @@ struct Bindings {
     float easeSeconds = 0;
     float lookPerMousePixel = 0;
     float lookPerScreenHeight = 0;
+    /// With a gamepad's right stick held all the way.
+    float lookPerPadSecond = 0;
     /// What a button shows for a key, where that is not the key's name.
     OrderedMap<Key, std::string> captions;
 };

@@ -1,6 +1,7 @@
 #include "engine/controls/Controls.h"
 
 #include "engine/controls/ControlState.h"
+#include "engine/input/Input.h"
 
 namespace qm {
 namespace {
@@ -10,6 +11,8 @@ float AxisOf(std::string_view name, Vec2 move) {
     if (name == "Vertical") return move.y;
     if (name == "Mouse X") return ControlState::Current().Look().x;
     if (name == "Mouse Y") return ControlState::Current().Look().y;
+    if (name == "LeftTrigger") return ControlState::Current().IsInControl() ? Input::Pad(PadAxis::LeftTrigger) : 0;
+    if (name == "RightTrigger") return ControlState::Current().IsInControl() ? Input::Pad(PadAxis::RightTrigger) : 0;
     throw std::invalid_argument(Format("there is no axis '{}'", name));
 }
 

@@ -10,7 +10,8 @@
 namespace qm::Controls {
 
 /// "Horizontal" and "Vertical" ease towards the stick's position, within the unit circle.
-/// "Mouse X" and "Mouse Y" are how far the player looked in this frame, right and up.
+/// "Mouse X" and "Mouse Y" are how far the player looked in this frame, right and up. A gamepad's left stick feeds the
+/// first two and its right stick the other two; "LeftTrigger" and "RightTrigger" are its triggers, from 0 to 1.
 float Axis(std::string_view name);
 /// Without the easing.
 float RawAxis(std::string_view name);

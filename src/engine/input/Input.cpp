@@ -11,6 +11,18 @@ namespace {
 
 bool IsDebugKey(Key key) { return key == Key::K || key == Key::B || key == Key::Alpha1; }
 
+// Sticks rest a little off their middle, and triggers a little above zero.
+constexpr float kStickDeadZone = 0.2f;
+constexpr float kTriggerDeadZone = 0.05f;
+/// A stick or trigger moved so far is the player's doing, not drift.
+constexpr float kDeliberate = 0.5f;
+
+Vec2 BeyondDeadZone(Vec2 stick) {
+    const float reach = length(stick);
+    if (reach <= kStickDeadZone) return {};
+    return stick / reach * std::min((reach - kStickDeadZone) / (1 - kStickDeadZone), 1.f);
+}
+
 class InputSystem : public System {
 public:
     void Run(Phase phase) override {
@@ -27,6 +39,20 @@ public:
     Press StateOf(Key key) const {
         const Press& press = keys[static_cast<size_t>(key)];
         return claimant && !IsMouseButton(key) && press.IsHeld() ? Press() : press;
+    }
+
+    float Pad(PadAxis axis) const {
+        const auto at = [&](PadAxis each) { return pad[static_cast<size_t>(each)]; };
+        switch (axis) {
+            case PadAxis::LeftX:
+            case PadAxis::LeftY:
+                return BeyondDeadZone({at(PadAxis::LeftX), at(PadAxis::LeftY)})[axis == PadAxis::LeftY];
+            case PadAxis::RightX:
+            case PadAxis::RightY:
+                return BeyondDeadZone({at(PadAxis::RightX), at(PadAxis::RightY)})[axis == PadAxis::RightY];
+            default:
+                return Clamp01(InverseLerp(kTriggerDeadZone, 1, at(axis)));
+        }
     }
 
     std::vector<InputEvent> queue;
@@ -88,7 +114,7 @@ private:
         if (event.key == Key::None) return;
         const bool repeats = std::exchange(physicallyDown[static_cast<size_t>(event.key)], event.down);
         if (!event.down) return At(event.key).Set(false);
-        device = InputDevice::MouseAndKeyboard;
+        device = IsPadButton(event.key) ? InputDevice::Gamepad : InputDevice::MouseAndKeyboard;
         if (claimant && !IsMouseButton(event.key)) {
             keystrokes.push_back({event.key, {}});
         } else if (!repeats && (App::Current().isDebug || !IsDebugKey(event.key))) {
@@ -98,6 +124,13 @@ private:
 
     void Apply(const TextEvent& event) {
         if (claimant) keystrokes.push_back({Key::None, event.text});
+    }
+
+    void Apply(const PadAxisEvent& event) {
+        const bool isTrigger = event.axis == PadAxis::LeftTrigger || event.axis == PadAxis::RightTrigger;
+        const float value = Clamp(event.value, isTrigger ? 0.f : -1.f, 1.f);
+        pad[static_cast<size_t>(event.axis)] = value;
+        if (std::abs(value) >= kDeliberate) device = InputDevice::Gamepad;
     }
 
     void Apply(const MotionEvent& event) {
@@ -112,6 +145,7 @@ private:
     void ReleaseAll() {
         for (Press& press : keys) press.Set(false);
         physicallyDown = {};
+        pad = {};
         while (!pressing.empty()) Forward({PointerAction::Cancel, pressing.back().pointer, pressing.back().position});
     }
 
@@ -126,6 +160,8 @@ private:
 
     std::array<Press, kKeyCount> keys;
     std::array<bool, kKeyCount> physicallyDown{};
+    /// As the pad reports them.
+    std::array<float, kPadAxisCount> pad{};
     /// The pointers that are down, each where it was last.
     std::vector<PointerEvent> pressing;
 };
@@ -143,6 +179,7 @@ Vec2 Input::MousePosition() { return State().mousePosition; }
 Vec2 Input::MouseMotion() { return State().motion; }
 float Input::MouseWheel() { return State().wheel; }
 InputDevice Input::LastDevice() { return State().device; }
+float Input::Pad(PadAxis axis) { return State().Pad(axis); }
 
 void Input::ClaimKeyboard(const Tracked& owner) { State().claimant = owner; }
 void Input::ReleaseKeyboard(const Tracked& owner) {

@@ -8,7 +8,7 @@
 
 namespace qm {
 
-enum class InputDevice { MouseAndKeyboard, Touch };
+enum class InputDevice { MouseAndKeyboard, Touch, Gamepad };
 
 /// Either text or a key that went down or repeats.
 struct Keystroke {
@@ -35,6 +35,9 @@ Vec2 MouseMotion();
 float MouseWheel();
 /// What the player touched last.
 InputDevice LastDevice();
+
+/// With a dead zone: a stick that rests a little off its middle reads 0, and the rest of its way counts from there.
+float Pad(PadAxis axis);
 
 /// Until it is released or its owner dies, keys go to `Keystrokes` and none reaches the game.
 void ClaimKeyboard(const Tracked& owner);

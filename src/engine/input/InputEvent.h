@@ -31,7 +31,8 @@ struct PointerEvent {
     Vec2 scroll{};
 };
 
-/// A key, or the right or middle mouse button. A second `down` without a release is the keyboard's repeat.
+/// A key, a gamepad's button, or the right or middle mouse button. A second `down` without a release is the keyboard's
+/// repeat.
 struct KeyEvent {
     Key key = Key::None;
     bool down = true;
@@ -47,6 +48,12 @@ struct MotionEvent {
     Vec2 delta{};
 };
 
-using InputEvent = std::variant<PointerEvent, KeyEvent, TextEvent, MotionEvent>;
+/// Where a gamepad's stick or trigger is now. Its buttons come as keys.
+struct PadAxisEvent {
+    PadAxis axis = PadAxis::LeftX;
+    float value = 0;
+};
+
+using InputEvent = std::variant<PointerEvent, KeyEvent, TextEvent, MotionEvent, PadAxisEvent>;
 
 }  // namespace qm

@@ -1,10 +1,12 @@
-// The keys and mouse buttons that the engine knows. Content and scripts spell them as they are spelled here.
+// The keys, gamepad buttons and mouse buttons that the engine knows, and the gamepad's axes. Content and scripts spell
+// them as they are spelled here.
 #pragma once
 
 #include <cstddef>
 
 namespace qm {
 
+// A gamepad's buttons are named by their place on a common pad: A below, B to the right, X to the left, Y above.
 // clang-format off
 enum class Key {
     None,
@@ -12,6 +14,8 @@ enum class Key {
     Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
     Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
     Space, Escape, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Shift, Control, Alt,
+    PadA, PadB, PadX, PadY, PadBack, PadStart, PadLeftShoulder, PadRightShoulder, PadLeftStick, PadRightStick,
+    PadUp, PadDown, PadLeft, PadRight,
     MouseLeft, MouseRight, MouseMiddle,
 };
 // clang-format on
@@ -19,6 +23,12 @@ enum class Key {
 inline constexpr size_t kKeyCount = static_cast<size_t>(Key::MouseMiddle) + 1;
 
 constexpr bool IsMouseButton(Key key) { return key >= Key::MouseLeft; }
+constexpr bool IsPadButton(Key key) { return key >= Key::PadA && key <= Key::PadRight; }
+
+/// Sticks go from -1 to 1, right and up; triggers from 0 to 1.
+enum class PadAxis { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger };
+
+inline constexpr size_t kPadAxisCount = static_cast<size_t>(PadAxis::RightTrigger) + 1;
 
 /// The state of something that is pressed. A press and a release within one frame are both seen.
 class Press {

@@ -10,6 +10,7 @@
 namespace qm {
 
 QM_COMPONENT(ScanLight);
+QM_COMPONENT(ScanLightByMat);
 QM_COMPONENT(UVOffsetTween);
 QM_COMPONENT(LightBehaviorAuto);
 QM_COMPONENT(ShadowFollow);
@@ -60,6 +61,20 @@ Routine ScanLight::Effect() {
     }
 }
 
+// Its own copy of the material, so that the other effects that share the picture keep theirs still. It is taken on the
+// first enabling, after the particle system has made its material.
+void ScanLightByMat::OnEnable() {
+    const Ref<ParticleSystem> particles = Owner().Get<ParticleSystem>();
+    if (!_thisMat && particles && particles->SharedMaterial()) _thisMat = particles->OwnMaterial();
+    if (!_thisMat) return;
+    Material* material = _thisMat.Get();
+    qm::KillTweens(material);
+    material->SetTextureOffset(Material::kMainTexture, Vec2(0));
+    TweenNumber(material, 0, 1, kSweepSeconds, [material](float t) {
+        material->SetTextureOffset(Material::kMainTexture, LerpUnclamped(Vec2(0), kSweepEnd, t));
+    });
+}
+
 void UVOffsetTween::Describe(Fields<UVOffsetTween>& fields) {
     fields.Add("_mat", &UVOffsetTween::_mat);
     fields.Add("_startOffset", &UVOffsetTween::_startOffset);
@@ -95,6 +110,7 @@ void LightBehaviorAuto::OnEnable() { startTime = Time::Now(); }
 void LightBehaviorAuto::Update() {
     const float elapsed = Time::Now() - startTime;
     if (elapsed > GraphScaleX) startTime = Time::Now();
+    if (GraphScaleX == 0 || GraphScaleY == 0) return;
     if (lightSource) lightSource->intensity = LightCurve.Evaluate(elapsed / GraphScaleX) / GraphScaleY;
 }
 

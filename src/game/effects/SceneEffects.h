@@ -38,6 +38,21 @@ private:
     void KillTweens();
 };
 
+/// Sweeps the main texture of its particle system's material across once, each time it is enabled: a glint.
+class ScanLightByMat : public Component {
+public:
+    static void Describe(Fields<ScanLightByMat>&) {}
+
+    Asset<Material> _thisMat;
+
+protected:
+    void OnEnable() override;
+
+private:
+    static constexpr Vec2 kSweepEnd{-0.7f, 0};
+    static constexpr float kSweepSeconds = 0.5f;
+};
+
 /// Scrolls a material's main texture from one offset to another.
 class UVOffsetTween : public Component {
 public:
@@ -57,7 +72,8 @@ private:
     Tween scroll;
 };
 
-/// A light whose intensity follows a curve, one cycle every `GraphScaleX` seconds.
+/// A light whose intensity follows a curve, one cycle every `GraphScaleX` seconds. A scale of 0 leaves the light as it
+/// is, since it would divide by nothing.
 class LightBehaviorAuto : public Component {
 public:
     static void Describe(Fields<LightBehaviorAuto>& fields);

@@ -74,6 +74,19 @@ TEST_F(ControlsTest, MouseAndKeyboardFeedTheSameNames) {
     EXPECT_THAT(ErrorOf([] { Controls::Button("Fire4"); }), HasSubstr("no button 'Fire4'"));
 }
 
+TEST_F(ControlsTest, AGamepadFeedsTheSameNamesAndItsTriggers) {
+    Frame({PadAxisEvent{PadAxis::LeftX, -1}, PadAxisEvent{PadAxis::RightX, 1}, PadAxisEvent{PadAxis::RightTrigger, 1}});
+    EXPECT_TRUE(Near(Walk(), {-1, 0, 0}));
+    EXPECT_NEAR(Look().x, 60 * Time::kFixedStep, 1e-4f);
+    EXPECT_EQ(Controls::Axis("RightTrigger"), 1);
+    EXPECT_EQ(Controls::Axis("LeftTrigger"), 0);
+
+    Scene::Find("Controls")->SetActive(false);
+    Step();
+    EXPECT_EQ(Walk() + Look(), kZero);
+    EXPECT_EQ(Controls::Axis("RightTrigger"), 0);
+}
+
 TEST_F(ControlsTest, WithoutControlTheMouseIsFreeAndNothingAnswers) {
     Object& controls = *Scene::Find("Controls");
     EXPECT_TRUE(Input::IsMouseCaptured());

@@ -82,5 +82,27 @@ TEST_F(InputTest, ACapturedMouseBypassesTheInterfaceAndForgetsTheClickBefore) {
     EXPECT_FALSE(Input::IsMouseCaptured());
 }
 
+TEST_F(InputTest, AGamepadsSticksIgnoreTheirRestAndItsButtonsAreKeys) {
+    Frame({PadAxisEvent{PadAxis::LeftX, 0.15f}, PadAxisEvent{PadAxis::LeftY, -0.1f},
+           PadAxisEvent{PadAxis::RightTrigger, 0.03f}});
+    EXPECT_EQ(Input::Pad(PadAxis::LeftX), 0);
+    EXPECT_EQ(Input::Pad(PadAxis::RightTrigger), 0);
+    EXPECT_EQ(Input::LastDevice(), InputDevice::MouseAndKeyboard) << "drift is not a touch of the pad";
+
+    Frame({PadAxisEvent{PadAxis::LeftX, 0.6f}, PadAxisEvent{PadAxis::LeftY, 0}, PadAxisEvent{PadAxis::RightY, -3},
+           PadAxisEvent{PadAxis::RightTrigger, 1}, PadAxisEvent{PadAxis::LeftTrigger, -1}, KeyEvent{Key::PadB}});
+    EXPECT_FLOAT_EQ(Input::Pad(PadAxis::LeftX), 0.5f);
+    EXPECT_FLOAT_EQ(Input::Pad(PadAxis::RightY), -1);
+    EXPECT_FLOAT_EQ(Input::Pad(PadAxis::RightTrigger), 1);
+    EXPECT_FLOAT_EQ(Input::Pad(PadAxis::LeftTrigger), 0);
+    EXPECT_TRUE(Input::WasPressed(Key::PadB));
+    EXPECT_EQ(Input::LastDevice(), InputDevice::Gamepad);
+
+    world->SetFocus(false);
+    Frame();
+    EXPECT_EQ(Input::Pad(PadAxis::LeftX), 0);
+    EXPECT_TRUE(Input::WasReleased(Key::PadB));
+}
+
 }  // namespace
 }  // namespace qm::test

@@ -198,6 +198,10 @@ public:
         return std::make_shared<HttpExchange>();
     }
     void Deliver() override {}
+    HttpAnswer Fetch(const HttpRequest& request, HttpSink&) override {
+        sent.push_back(request.url);
+        return {};
+    }
     std::vector<std::string> sent;
 };
 

@@ -42,6 +42,7 @@ TEST_F(DriveTest, ClicksTypesAndListsWhatIsVisible) {
     folder.Write("test.play", R"(
         click Left side/Switch
         expect text "Left side" lit\nup
+        expect text "Left side" lit*
         click Field
         type Zoë 你好!
         key Backspace
@@ -76,6 +77,7 @@ TEST_F(DriveTest, AFailureEndsTheScriptAndNamesItsLine) {
         {"until scene Moon", "after 120 s the scene is 'Desk'"},
         {"expect scene Moon", "the scene is 'Desk'"},
         {"expect text Gone unseen", "'Gone' shows no text"},
+        {"expect text Field x*", "it shows ''"},
         {"expect visible Gone", "it cannot be seen"},
         {"expect hidden Lid", "'Canvas/Lid' can be seen"},
         {"shot x.png", "there is no picture without video"},
@@ -87,6 +89,19 @@ TEST_F(DriveTest, AFailureEndsTheScriptAndNamesItsLine) {
         EXPECT_EQ(result.exitCode, 1) << line;
         EXPECT_THAT(result.output,
                     AllOf(HasSubstr(Format("test.play:4: {}: {}", line, message)), Not(HasSubstr("button"))));
+    }
+}
+
+TEST_F(DriveTest, AServerNeedsAFolderAndASettingForItsAddress) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"serve nowhere download_address", "there is no folder nowhere"},
+        {"serve . no_such_setting", "there is no setting 'no_such_setting'"},
+        {"serve . download_address slowly", "there is no manner 'slowly'"},
+    };
+    for (const auto& [line, message] : cases) {
+        const ShellResult result = Play(line);
+        EXPECT_EQ(result.exitCode, 1) << line;
+        EXPECT_THAT(result.output, HasSubstr(Format("test.play:1: {}: {}", line, message)));
     }
 }
 
@@ -152,6 +167,39 @@ TEST_F(DriveTest, NotedNumbersAreSummedAgainstTheSave) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.output, HasSubstr("test.play:6: expect sum PlayerData.PlayerMoney money won: the save holds "
                                          "4321 at 'PlayerData.PlayerMoney', not 4571 (money 4321 + won 250)"));
+}
+
+TEST_F(DriveTest, ReadsAndComparesTheNumbersThatObjectsHold) {
+    folder.Write("Scenes/Drop.yaml", R"(
+        children:
+          Floor: {position: [0, -0.5, 0], BoxCollider: {size: [10, 1, 10]}}
+          Box: {position: [0, 3, 0], rotation: [0, 30, 0], BoxCollider: {}, RigidBody: {mass: 2, centerOfMass: [0, 0.1, 0]}})");
+    const ShellResult result = Play(R"(
+        value Box RigidBody.mass
+        expect value Box rotation.y > 29.9
+        wait 2
+        expect value Box position.y < 0.51
+        expect value Box RigidBody.centerOfMass.1 = 0.1
+        expect value Box RigidBody.useGravity = 1
+        expect value Box RigidBody.mass > 5)",
+                                    "--scene Drop --no-video");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.output, HasSubstr("value Box RigidBody.mass: 2\n"));
+    EXPECT_THAT(result.output,
+                HasSubstr("test.play:8: expect value Box RigidBody.mass > 5: 'RigidBody.mass' of 'Box' is 2"));
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"value Box Light.color", "'Box' has no Light"},
+        {"value Box RigidBody.weight", "a RigidBody has no field 'weight'"},
+        {"value Box RigidBody", "names no field"},
+        {"value Box position.q", "'position.q' has no 'q'"},
+        {"value Box position", "'position' of 'Box' is no number"},
+        {"expect value Box position.y ~ 1", "'~' is no comparison"},
+    };
+    for (const auto& [line, message] : cases) {
+        const ShellResult failed = Play(line, "--scene Drop --no-video");
+        EXPECT_THAT(failed.output, HasSubstr(message)) << line;
+    }
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ public:
     ~Solid() { Leave(); }
 
     const std::vector<Part>& Parts() const { return parts; }
+    btRigidBody& Bullet() const { return *bullet; }
     bool CanCollideWith(const Collider& other) const;
     bool CanCollideWith(const Solid& other) const;
 
@@ -53,6 +54,7 @@ public:
     ~Body();
 
     bool Is(const Ref<RigidBody>& other) const { return component == other; }
+    const Ref<RigidBody>& Component() const { return component; }
     bool IsWanted() const { return component && component->IsLive() && !component->IsKinematic(); }
     /// Takes over the component's and the object's state, and applies this step's drag and forces.
     void Load();

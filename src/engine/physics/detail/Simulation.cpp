@@ -29,19 +29,54 @@ Simulation::Simulation()
       world(&dispatcher, &broadphase, &solver, &configuration) {
     world.getSolverInfo().m_restitutionVelocityThreshold = kSlowestBounce;
     world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;  // being pushed out of a wall adds no speed
+    world.setInternalTickCallback(
+        [](btDynamicsWorld* world, btScalar substep) {
+            for (const auto& vehicle : static_cast<Simulation*>(world->getWorldUserInfo())->vehicles)
+                vehicle->Update(substep);
+        },
+        this, true);
+}
+
+void Simulation::Add(WheelCollider& wheel) {
+    if (std::ranges::find(wheels, &wheel) == wheels.end()) wheels.emplace_back(wheel);
 }
 
 void Simulation::Step(Space& space, std::set<Touch>& touches) {
     std::erase_if(bodies, [](const auto& body) { return !body->IsWanted(); });
     for (const auto& body : bodies) body->Load();
+    MatchVehicles(space);
     const int substeps = GatherFixtures(space);
     if (bodies.empty()) return;
+    const float substep = Time::kFixedStep / static_cast<float>(substeps);
+    for (const auto& vehicle : vehicles) vehicle->Load(substep);
     for (int i = 0; i < substeps; ++i) {
         for (const auto& body : bodies) body->NoteVelocity();
-        world.stepSimulation(Time::kFixedStep / static_cast<float>(substeps), 0);
+        world.stepSimulation(substep, 0);
         CollectContacts(touches);
     }
     for (const auto& body : bodies) body->Store();
+    for (const auto& vehicle : vehicles) vehicle->Store();
+}
+
+void Simulation::MatchVehicles(Space& space) {
+    std::erase_if(wheels, [](const Ref<WheelCollider>& wheel) { return !wheel || !wheel->IsLive(); });
+    std::vector<std::unique_ptr<Vehicle>> kept;
+    for (const auto& body : bodies) {
+        const std::vector<Ref<WheelCollider>> own = WheelsOf(*body);
+        if (own.empty()) continue;
+        const auto found =
+            std::ranges::find_if(vehicles, [&](const auto& vehicle) { return vehicle && vehicle->Serves(*body, own); });
+        kept.push_back(found != vehicles.end() ? std::move(*found) : std::make_unique<Vehicle>(space, *body, own));
+    }
+    vehicles = std::move(kept);
+}
+
+std::vector<Ref<WheelCollider>> Simulation::WheelsOf(const Body& body) const {
+    std::vector<Ref<WheelCollider>> own;
+    for (const Ref<WheelCollider>& wheel : wheels) {
+        if (body.Is(wheel->Body())) own.push_back(wheel);
+    }
+    return own;
 }
 
 int Simulation::GatherFixtures(Space& space) {

@@ -5,6 +5,7 @@
 
 #include "engine/physics/detail/Body.h"
 #include "engine/physics/detail/Touches.h"
+#include "engine/physics/detail/Vehicle.h"
 
 namespace qm::physics {
 
@@ -13,6 +14,8 @@ public:
     Simulation();
 
     void Add(RigidBody& body) { bodies.push_back(std::make_unique<Body>(world, body)); }
+    /// Once it is enabled. It is forgotten when it is no longer live.
+    void Add(WheelCollider& wheel);
     /// Adds the contacts of this fixed step to `touches`.
     void Step(Space& space, std::set<Touch>& touches);
 
@@ -24,6 +27,9 @@ private:
 
     /// Gives the number of substeps that what is near calls for.
     int GatherFixtures(Space& space);
+    /// Keeps a vehicle for each body that has wheels, and makes one anew when the body or its wheels change.
+    void MatchVehicles(Space& space);
+    std::vector<Ref<WheelCollider>> WheelsOf(const Body& body) const;
     void CollectContacts(std::set<Touch>& touches) const;
 
     btDefaultCollisionConfiguration configuration;
@@ -33,6 +39,8 @@ private:
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world;
     std::vector<std::unique_ptr<Body>> bodies;
+    std::vector<Ref<WheelCollider>> wheels;
+    std::vector<std::unique_ptr<Vehicle>> vehicles;
     /// By serial.
     std::map<uint64_t, std::unique_ptr<Fixture>> fixtures;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/physics/RigidBody.h"
+
 namespace qm::physics {
 namespace {
 
@@ -130,7 +132,7 @@ std::vector<Proxy*> Space::Near(const Bounds& bounds, const Filter& filter) {
     return found;
 }
 
-std::optional<RayHit> Space::Raycast(const Ray& ray, float reach, const Filter& filter) {
+std::optional<RayHit> Space::Raycast(const Ray& ray, float reach, const Filter& filter, const Collider* caster) {
     reach = std::min(reach, kLongestRay);
     Vec3 inverse;
     for (int axis = 0; axis < 3; ++axis) inverse[axis] = ray.direction[axis] == 0 ? 1e30f : 1 / ray.direction[axis];
@@ -139,7 +141,11 @@ std::optional<RayHit> Space::Raycast(const Ray& ray, float reach, const Filter& 
         return Crosses(volume, ray.origin, inverse, nearest ? nearest->distance : reach);
     };
     const auto rank = [](const RayHit& hit) { return std::pair(hit.distance, Proxy::Of(*hit.collider).serial); };
+    const auto skips = [&](const Collider& other) {
+        return caster && (!caster->CanCollideWith(other) || (caster->Body() && caster->Body() == other.Body()));
+    };
     Walk(filter, crosses, [&](const Proxy& proxy) {
+        if (skips(proxy.collider)) return;
         const std::optional<RayHit> hit = proxy.Raycast(ray, reach);
         if (hit && (!nearest || rank(*hit) < rank(*nearest))) nearest = hit;
     });

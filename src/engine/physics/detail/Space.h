@@ -64,7 +64,8 @@ public:
     const std::vector<Proxy*>& All() const { return all; }
     /// Those whose bounds meet these, in order of serial. Each has a shape.
     std::vector<Proxy*> Near(const Bounds& bounds, const Filter& filter);
-    std::optional<RayHit> Raycast(const Ray& ray, float reach, const Filter& filter);
+    /// With a `caster`, skips what it does not collide with and the rest of its body.
+    std::optional<RayHit> Raycast(const Ray& ray, float reach, const Filter& filter, const Collider* caster = nullptr);
 
 private:
     friend class Proxy;

@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include <curl/curl.h>
 
@@ -19,7 +21,7 @@ struct CurlList {
     curl_slist* list = nullptr;
 };
 
-/// One request on its way, owned by the worker thread once it has been handed over.
+/// One request on its way, owned by the worker thread once it has been handed over, or by the thread that fetches.
 struct Transfer {
     ~Transfer() {
         curl_mime_free(mime);
@@ -28,11 +30,16 @@ struct Transfer {
 
     HttpRequest request;
     std::shared_ptr<HttpExchange> exchange;
+    /// When fetched: where the body goes, in place of `text`.
+    HttpSink* sink = nullptr;
     CURL* easy = nullptr;
     curl_mime* mime = nullptr;
     CurlList headers;
     std::string text;
     bool tooLong = false;
+    /// Whether the sink has been given the head, and whether it ended the exchange.
+    bool begun = false;
+    bool stopped = false;
     char error[CURL_ERROR_SIZE] = {};
 };
 
@@ -44,6 +51,58 @@ size_t Keep(char* bytes, size_t, size_t count, void* to) {
     }
     transfer.text.append(bytes, count);
     return count;
+}
+
+long CodeOf(CURL* easy) {
+    long code = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+    return code;
+}
+
+bool IsSuccessCode(long code) { return code >= 200 && code < 300; }
+
+int64_t LengthOf(CURL* easy) {
+    curl_off_t length = -1;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    return length;
+}
+
+/// "bytes FROM-TO/WHOLE", where WHOLE may be "*".
+void ReadContentRange(CURL* easy, HttpHead& head) {
+    curl_header* header = nullptr;
+    if (curl_easy_header(easy, "Content-Range", 0, CURLH_HEADER, -1, &header) != CURLHE_OK) return;
+    long long from = -1;
+    long long to = -1;
+    long long whole = -1;
+    if (std::sscanf(header->value, "bytes %lld-%lld/%lld", &from, &to, &whole) >= 2) {
+        head.partFrom = from;
+        head.partOf = whole;
+    }
+}
+
+/// Gives the sink the head once, if the answer is a success. Whether the exchange goes on.
+bool BeginOnce(Transfer& transfer) {
+    if (std::exchange(transfer.begun, true)) return true;
+    const long code = CodeOf(transfer.easy);
+    if (!IsSuccessCode(code)) return true;
+    HttpHead head{.code = static_cast<int>(code), .length = LengthOf(transfer.easy)};
+    if (code == 206) ReadContentRange(transfer.easy, head);
+    transfer.stopped = !transfer.sink->Begin(head);
+    return !transfer.stopped;
+}
+
+size_t Pass(char* bytes, size_t, size_t count, void* to) {
+    Transfer& transfer = *static_cast<Transfer*>(to);
+    if (!BeginOnce(transfer)) return CURL_WRITEFUNC_ERROR;
+    if (!IsSuccessCode(CodeOf(transfer.easy))) return count;  // an error page is no part of the file
+    transfer.stopped = !transfer.sink->Take(std::string_view(bytes, count));
+    return transfer.stopped ? CURL_WRITEFUNC_ERROR : count;
+}
+
+int AskToGoOn(void* to, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    Transfer& transfer = *static_cast<Transfer*>(to);
+    transfer.stopped = transfer.stopped || !transfer.sink->GoOn();
+    return transfer.stopped ? 1 : 0;
 }
 
 void SetForm(Transfer& transfer) {
@@ -63,6 +122,26 @@ void SetBody(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.request.body.c_str());
 }
 
+void SetMethod(Transfer& transfer) {
+    const HttpRequest& request = transfer.request;
+    if (request.method == HttpRequest::Method::Post) SetBody(transfer);
+    if (request.method == HttpRequest::Method::Head) curl_easy_setopt(transfer.easy, CURLOPT_NOBODY, 1L);
+    if (request.method == HttpRequest::Method::Get && request.fromByte) {
+        curl_easy_setopt(transfer.easy, CURLOPT_RANGE, Format("{}-", *request.fromByte).c_str());
+    }
+}
+
+/// A fetch may take as long as it needs, as long as the bytes keep coming.
+void SetStream(Transfer& transfer, long timeout) {
+    CURL* easy = transfer.easy;
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, (timeout + 999) / 1000));
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Pass);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &AskToGoOn);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
+}
+
 void Prepare(Transfer& transfer) {
     CURL* easy = transfer.easy = curl_easy_init();
     const HttpRequest& request = transfer.request;
@@ -70,34 +149,40 @@ void Prepare(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // signals would reach the game's threads
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::min(timeout, kLongestConnect));
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Keep);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
     for (const auto& [name, value] : request.headers) {
         transfer.headers.list = curl_slist_append(transfer.headers.list, (name + ": " + value).c_str());
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers.list);
-    if (request.method == HttpRequest::Method::Post) SetBody(transfer);
+    SetMethod(transfer);
+    if (transfer.sink) return SetStream(transfer, timeout);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeout);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Keep);
+}
+
+std::string ErrorOf(const Transfer& transfer, CURLcode result) {
+    if (transfer.stopped) return "stopped";
+    if (transfer.tooLong) return "the answer is too long";
+    return transfer.error[0] ? transfer.error : curl_easy_strerror(result);
 }
 
 HttpAnswer AnswerOf(Transfer& transfer, CURLcode result) {
     HttpAnswer answer;
+    if (result == CURLE_OK && transfer.sink && !BeginOnce(transfer)) result = CURLE_WRITE_ERROR;  // a head alone
     if (result != CURLE_OK) {
-        answer.error = transfer.tooLong    ? "the answer is too long"
-                       : transfer.error[0] ? transfer.error
-                                           : curl_easy_strerror(result);
+        answer.error = ErrorOf(transfer, result);
         return answer;
     }
-    long code = 0;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &code);
+    const long code = CodeOf(transfer.easy);
     answer.code = static_cast<int>(code);
+    answer.length = LengthOf(transfer.easy);
     answer.text = std::move(transfer.text);
-    if (code < 200 || code >= 300) answer.error = Format("the server answered {}", code);
+    if (!IsSuccessCode(code)) answer.error = Format("the server answered {}", code);
     return answer;
 }
 
@@ -131,6 +216,14 @@ public:
         }
         curl_multi_wakeup(multi);
         return exchange;
+    }
+
+    HttpAnswer Fetch(const HttpRequest& request, HttpSink& sink) override {
+        Transfer transfer;
+        transfer.request = request;
+        transfer.sink = &sink;
+        Prepare(transfer);
+        return AnswerOf(transfer, curl_easy_perform(transfer.easy));
     }
 
     void Deliver() override {

@@ -35,9 +35,59 @@ Key ToKey(SDL_Scancode code) {
     return found == std::end(kOthers) ? Key::None : found->second;
 }
 
+Key ToKey(SDL_GameControllerButton button) {
+    static constexpr std::pair<SDL_GameControllerButton, Key> kButtons[] = {
+        {SDL_CONTROLLER_BUTTON_A, Key::PadA},
+        {SDL_CONTROLLER_BUTTON_B, Key::PadB},
+        {SDL_CONTROLLER_BUTTON_X, Key::PadX},
+        {SDL_CONTROLLER_BUTTON_Y, Key::PadY},
+        {SDL_CONTROLLER_BUTTON_BACK, Key::PadBack},
+        {SDL_CONTROLLER_BUTTON_START, Key::PadStart},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, Key::PadLeftShoulder},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::PadRightShoulder},
+        {SDL_CONTROLLER_BUTTON_LEFTSTICK, Key::PadLeftStick},
+        {SDL_CONTROLLER_BUTTON_RIGHTSTICK, Key::PadRightStick},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, Key::PadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::PadDown},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::PadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::PadRight},
+    };
+    const auto* found = std::ranges::find(kButtons, button, &std::pair<SDL_GameControllerButton, Key>::first);
+    return found == std::end(kButtons) ? Key::None : found->second;
+}
+
+/// SDL's sticks point down for positive y.
+std::optional<PadAxisEvent> ToPadAxis(const SDL_ControllerAxisEvent& event) {
+    const float value = static_cast<float>(event.value) / SDL_JOYSTICK_AXIS_MAX;
+    switch (event.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return PadAxisEvent{PadAxis::LeftX, value};
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return PadAxisEvent{PadAxis::LeftY, -value};
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return PadAxisEvent{PadAxis::RightX, value};
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return PadAxisEvent{PadAxis::RightY, -value};
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return PadAxisEvent{PadAxis::LeftTrigger, value};
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return PadAxisEvent{PadAxis::RightTrigger, value};
+        default:
+            return std::nullopt;
+    }
+}
+
 // What happens over a paused window is not saved up for later.
 void Push(InputEvent event) {
     if (App::Current().hasFocus) Input::Push(std::move(event));
+}
+
+// A pad that is pulled out lets go of everything it held.
+void ReleasePad() {
+    for (size_t i = 0; i < kKeyCount; ++i) {
+        if (IsPadButton(static_cast<Key>(i))) Push(KeyEvent{static_cast<Key>(i), false});
+    }
+    for (size_t i = 0; i < kPadAxisCount; ++i) Push(PadAxisEvent{static_cast<PadAxis>(i), 0});
 }
 
 // Without a display SDL falls back, silently, on a driver that shows nothing.
@@ -57,7 +107,7 @@ Window::Library::Library() {
             "there is no display to open a window on. Start the game from a desktop, or check DISPLAY and "
             "WAYLAND_DISPLAY. quellmarch-drive plays without one.");
     }
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // only for rumble, so it may fail
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // the game plays without a pad, so this may fail
 }
 
 Window::Library::~Library() { SDL_Quit(); }
@@ -130,10 +180,18 @@ void Window::Handle(const SDL_Event& event) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
             return HandleFinger(event.tfinger);
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            return Push(KeyEvent{ToKey(static_cast<SDL_GameControllerButton>(event.cbutton.button)),
+                                 event.cbutton.state == SDL_PRESSED});
+        case SDL_CONTROLLERAXISMOTION:
+            if (const std::optional<PadAxisEvent> axis = ToPadAxis(event.caxis)) Push(*axis);
+            return;
         case SDL_CONTROLLERDEVICEADDED:
             SDL_GameControllerOpen(event.cdevice.which);
             return;
         case SDL_CONTROLLERDEVICEREMOVED:
+            ReleasePad();
             return SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
         default:
             return;
