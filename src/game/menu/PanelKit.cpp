@@ -21,6 +21,10 @@ void Play(AudioType sound) { AudioManager::Instance().PlaySound(sound); }
 
 void Click() { Play(AudioType::click); }
 
+void ShowChild(const Ref<Object>& parent, std::string_view name, bool shown) {
+    if (parent) Show(parent->Find(name), shown);
+}
+
 void SetText(const Ref<Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Object.h"
 #include "game/framework/EventCenter.h"
@@ -27,6 +28,9 @@ GameManager& State();
 void Play(AudioType sound);
 /// The sound of a pressed button.
 void Click();
+
+/// Shows or hides the child of that name, when the parent and the child are there.
+void ShowChild(const Ref<Object>& parent, std::string_view name, bool shown);
 
 /// Sets a text that the template may lack.
 void SetText(const Ref<Text>& text, std::string value);

@@ -41,10 +41,6 @@ void Tint(Object& button, const char* child, Color color) {
     }
 }
 
-void Show(Object& button, const char* child, bool shown) {
-    if (const Ref<Object> part = button.Find(child)) part->SetActive(shown);
-}
-
 /// No reward display, level gift, star flight or reward panel holds the screen.
 bool ScreenFree() {
     const MediumManager& hub = Hub();
@@ -233,7 +229,7 @@ void UIMainPanel::Unselect(Object& button) const {
     if (const Ref<Image> image = button.Get<Image>()) image->SetColor(kClear);
     Tint(button, "Text", unSelectColor);
     Tint(button, "Icon", unSelectColor);
-    Show(button, "ScanLight", false);
+    ShowChild(&button, "ScanLight", false);
 }
 
 void UIMainPanel::SetBtnClick(Ref<Object> button) {
@@ -247,7 +243,7 @@ void UIMainPanel::SetBtnClick(Ref<Object> button) {
     }
     Tint(*button, "Text", kWhite);
     Tint(*button, "Icon", kWhite);
-    Show(*button, "ScanLight", true);
+    ShowChild(button, "ScanLight", true);
 }
 
 void UIMainPanel::OpenOtherPanel(UIPanelType type) {

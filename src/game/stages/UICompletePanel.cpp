@@ -37,11 +37,6 @@ constexpr int kRussian = 30;
 constexpr float kSurviveMoneyIconX = -256;
 constexpr float kSurviveMoneyTextX = -137;
 
-void ShowChild(const Ref<Object>& row, std::string_view name, bool shown) {
-    if (!row) return;
-    if (const Ref<Object> child = row->Find(name)) child->SetActive(shown);
-}
-
 GameEnum Mode() { return static_cast<GameEnum>(Save().GameEnum); }
 
 void SetLocalX(const Ref<Object>& object, float x) {
