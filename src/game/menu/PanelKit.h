@@ -29,6 +29,9 @@ void Play(AudioType sound);
 /// The sound of a pressed button.
 void Click();
 
+/// Grows a dialog's body from no height to its own in a tenth of a second, as the menus' dialogs open.
+void GrowBody(const Ref<Object>& body);
+
 /// Shows or hides the child of that name, when the parent and the child are there.
 void ShowChild(const Ref<Object>& parent, std::string_view name, bool shown);
 

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "engine/scene/Tween.h"
 #include "game/data/MediumManager.h"
 #include "game/data/RewardCardItem.h"
 #include "game/data/SaveData.h"
@@ -10,6 +9,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/UIGetRewardPanel.h"
 
 namespace qm {
@@ -19,7 +19,6 @@ QM_COMPONENT(UIFirstChargePanel);
 
 namespace {
 
-constexpr float kShowSeconds = 0.1f;
 constexpr size_t kHandedPieces = 3;
 
 bool Owned(int gunId) {
@@ -68,10 +67,7 @@ void UIFirstChargePanel::Start() {
 
 void UIFirstChargePanel::OnEnter() {
     ShowInPlace();
-    if (_panel) {
-        _panel->SetLocalScale(YZero);
-        TweenScale(_panel, 1, kShowSeconds);
-    }
+    GrowBody(_panel);
     showcase.Unhide();
     if (!built) InitSet();
 }

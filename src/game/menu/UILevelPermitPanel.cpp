@@ -1,6 +1,5 @@
 #include "game/menu/UILevelPermitPanel.h"
 
-#include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/armory/PaintItem.h"
@@ -23,7 +22,6 @@ QM_COMPONENT(UILevelPermitPanel);
 
 namespace {
 
-constexpr float kShowSeconds = 0.1f;
 constexpr int kFlyingCoins = 2;
 constexpr int kGoldVideo = 2;  // the reward code of the pass's gold video
 const Color kLockTint{1, 1, 1, 70.f / 255.f};
@@ -290,10 +288,7 @@ void UILevelPermitPanel::OnEnter() {
         canvasGroup->SetAlpha(1);
         canvasGroup->blocksHits = true;
     }
-    if (_panel) {
-        _panel->SetLocalScale(YZero);
-        TweenScale(_panel, 1, kShowSeconds);
-    }
+    GrowBody(_panel);
     ShowTattooLight(_tattoLight, true, LayerMask::Of({"3DWeapon"}));
     if (_rankReward_List && !_rankReward_List->Items().empty()) Fresh();
 }

@@ -1,7 +1,6 @@
 #include "game/menu/UILevelRewardPanel.h"
 
 #include "engine/core/Strings.h"
-#include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/data/MediumManager.h"
@@ -11,6 +10,7 @@
 #include "game/framework/UIManager.h"
 #include "game/menu/GunShowcase.h"
 #include "game/menu/NewPropItem.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/RewardRules.h"
 
 namespace qm {
@@ -19,7 +19,6 @@ QM_COMPONENT(UILevelRewardPanel);
 
 namespace {
 
-constexpr float kShowSeconds = 0.1f;
 constexpr int kRows = 4;
 const Vec2 kGunRowsAt{0, -190};
 const Vec2 kSkillRowsAt{105, -190};
@@ -56,10 +55,7 @@ void UILevelRewardPanel::Start() {
 void UILevelRewardPanel::OnEnter() {
     ShowInPlace();
     Owner().SetLocalPosition(kZero);
-    if (_cardPanel) {
-        _cardPanel->SetLocalScale(YZero);
-        TweenScale(_cardPanel, 1, kShowSeconds);
-    }
+    GrowBody(_cardPanel);
     InitSet();
 }
 

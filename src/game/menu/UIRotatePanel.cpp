@@ -1,7 +1,6 @@
 #include "game/menu/UIRotatePanel.h"
 
 #include "engine/core/Random.h"
-#include "engine/scene/Tween.h"
 #include "game/armory/PaintItem.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
@@ -17,7 +16,6 @@ QM_COMPONENT(UIRotatePanel);
 
 namespace {
 
-constexpr float kShowSeconds = 0.1f;
 constexpr float kRefreshSeconds = 2.6f;
 constexpr int kRefreshEffects = 3;
 
@@ -50,10 +48,7 @@ void UIRotatePanel::Describe(Fields<UIRotatePanel>& fields) {
 
 void UIRotatePanel::OnEnter() {
     ShowInPlace();
-    if (_panel) {
-        _panel->SetLocalScale(YZero);
-        TweenScale(_panel, 1, kShowSeconds);
-    }
+    GrowBody(_panel);
     ShowTattooLight(_tattoLight, static_cast<bool>(_tattoLight));
     ShowPrice();
     // A pop during the wait before the refresh ended its routine; without it the wheel would wait for a pick forever.

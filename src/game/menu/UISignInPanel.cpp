@@ -1,6 +1,5 @@
 #include "game/menu/UISignInPanel.h"
 
-#include "engine/scene/Tween.h"
 #include "game/armory/Weapon3DItem.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
@@ -18,7 +17,6 @@ QM_COMPONENT(UISignInPanel);
 
 namespace {
 
-constexpr float kShowSeconds = 0.1f;
 /// The days' models stand apart so that each camera sees only its own.
 constexpr float kDaySpacing = 100;
 
@@ -102,10 +100,7 @@ void UISignInPanel::Listen(bool on) {
 
 void UISignInPanel::OnEnter() {
     ShowInPlace();
-    if (_panel) {
-        _panel->SetLocalScale(YZero);
-        TweenScale(_panel, 1, kShowSeconds);
-    }
+    GrowBody(_panel);
     Listen(true);
     InitSet();
     ShowPreviews(true);

@@ -1,6 +1,5 @@
 #include "game/menu/UIWeaponRewardPanel.h"
 
-#include "engine/scene/Tween.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
@@ -14,7 +13,6 @@ QM_COMPONENT(UIWeaponRewardPanel);
 
 namespace {
 
-constexpr float kShowSeconds = 0.1f;
 constexpr std::array kRows{PropEnum::Firepower, PropEnum::Ammunition, PropEnum::CriticalStrike, PropEnum::Accuracy};
 const Vec2 kRowsAt{0, -190};
 
@@ -55,10 +53,7 @@ void UIWeaponRewardPanel::Start() {
 
 void UIWeaponRewardPanel::OnEnter() {
     ShowInPlace();
-    if (_cardPanel) {
-        _cardPanel->SetLocalScale(YZero);
-        TweenScale(_cardPanel, 1, kShowSeconds);
-    }
+    GrowBody(_cardPanel);
     showcase.Drop();
     if (MediumManager::Instance().isFreeRewardWeapon) {
         ShowFreeWeapon();
