@@ -1,5 +1,6 @@
-// The small calls that the panels of the menus share: short names for what they read, the sounds their buttons make,
-// a text or a button that a template may leave out, and listeners that a panel adds and removes from one list.
+// The small calls that the panels of the menus share: short names for what they read, the sounds of their buttons,
+// the opening of a dialog, a child, text or button that a template may leave out, and listeners that a panel adds
+// and removes from one list.
 #pragma once
 
 #include <functional>
