@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "drive/Driver.h"
 
@@ -66,8 +67,9 @@ Command::Command(std::string_view name, std::string_view usage, Action action, W
     Known()[name] = this;
 }
 
+// From the back, so that a longer name is tried before another that begins it: "click at" before "click".
 const Command& Command::Find(std::string_view line) {
-    for (const auto& [name, command] : Known()) {
+    for (const auto& [name, command] : std::views::reverse(Known())) {
         if (line.starts_with(name) && Trim(line.substr(name.size(), 1)).empty()) return *command;
     }
     Fail("there is no such command; --help lists them");

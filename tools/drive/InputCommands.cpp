@@ -2,6 +2,8 @@
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "drive/Screen.h"
+#include "drive/Soundness.h"
+#include "engine/controls/Controls.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
 #include "game/framework/UIManager.h"
@@ -82,9 +84,53 @@ void ActAtRandom(Driver& driver) {
     choice < 0.35f ? Drag(driver, target, RandomPoint(random)) : Click(driver, target);
 }
 
+// What a battle reads beside the mouse: the keys that move, and the others of docs/input.md.
+constexpr Key kMoveKeys[] = {Key::W, Key::A, Key::S, Key::D};
+constexpr Key kBattleKeys[] = {
+    Key::Space,   Key::R,       Key::V,       Key::Q,       Key::Z,       Key::X,       Key::C,
+    Key::N,       Key::F,       Key::Tab,     Key::P,       Key::E,       Key::I,       Key::Escape,
+    Key::Keypad1, Key::Keypad2, Key::Keypad3, Key::Keypad4, Key::Keypad5, Key::Keypad6, Key::MouseRight,
+};
+
+void Look(Driver& driver, Vec2 delta) {
+    if (!Input::IsMouseCaptured()) Send(driver, MotionEvent{});  // takes over from touch, or lets a capture begin
+    if (Input::IsMouseCaptured()) Send(driver, MotionEvent{delta});
+}
+
+/// In control of the player, mostly what a player does: walks, looks round, fires, and now and then anything else.
+void PlayAtRandom(Driver& driver) {
+    RandomSource& random = driver.random;
+    const float choice = random.Value();
+    if (choice < 0.3f) return Hold(driver, random.Pick(kMoveKeys), random.Range(0.2f, 1.5f));
+    if (choice < 0.45f) return Look(driver, {random.Range(-300.f, 300.f), random.Range(-80.f, 80.f)});
+    if (choice < 0.6f) return Hold(driver, Key::MouseLeft, random.Range(0.1f, 1.f));
+    if (choice < 0.8f) return Hold(driver, random.Pick(kBattleKeys), random.Range(0.f, 0.3f));
+    ActAtRandom(driver);
+}
+
+/// Keeps a check running after every frame for as long as it lives.
+class StandingCheck {
+public:
+    StandingCheck(Driver& driver, std::function<void()> check) : driver(driver) {
+        driver.standingOrders.push_back(std::move(check));
+    }
+    ~StandingCheck() { driver.standingOrders.pop_back(); }
+    StandingCheck(const StandingCheck&) = delete;
+    StandingCheck& operator=(const StandingCheck&) = delete;
+
+private:
+    Driver& driver;
+};
+
 enum class Device { Mouse, Touch };
 
 const Command kClick("click", "NAME", [](Driver& driver, Arguments& in) { Click(driver, PressPointOf(in.Rest())); });
+
+// From the top left, as a shot shows the screen; the engine counts from the bottom left.
+const Command kClickAt("click at", "X Y", [](Driver& driver, Arguments& in) {
+    const Vec2 point{in.Number(), in.Number()};
+    Click(driver, {point.x, static_cast<float>(App::Current().screenSize.y) - point.y});
+});
 
 const Command kDismiss("dismiss", "PANEL BUTTON", [](Driver& driver, Arguments& in) {
     const std::string panel = in.Word();
@@ -137,12 +183,18 @@ const Command kUse("use", "mouse|touch", [](Driver& driver, Arguments& in) {
               in.Choice<Device>("device") == Device::Touch ? InputDevice::Touch : InputDevice::MouseAndKeyboard);
 });
 
+/// Also fails on a number of the save below zero, and on a screen that has no way on for too long.
 const Command kMonkey("monkey", "COUNT", [](Driver& driver, Arguments& in) {
-    for (int left = in.Count(); left > 0; --left) {
-        ActAtRandom(driver);
+    const int count = in.Count();
+    DeadEndWatch watch;
+    const StandingCheck check(driver, [&watch] { watch.Frame(); });
+    for (int left = count; left > 0; --left) {
+        Controls::IsPlayerInControl() ? PlayAtRandom(driver) : ActAtRandom(driver);
         driver.Pass(driver.random.Range(0.f, 0.4f));
         App::Current().wantsQuit = false;  // finding the way out does not end the test
+        CheckBalances();
     }
+    driver.Print(Format("monkey: {} actions over {}", count, watch.Summary()));
 });
 
 }  // namespace

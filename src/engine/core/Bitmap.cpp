@@ -27,15 +27,28 @@ Bitmap Bitmap::FromPng(std::string_view bytes, std::string_view name) {
     return bitmap;
 }
 
-std::string Bitmap::ToPng() const {
-    std::string bytes;
+namespace {
+
+std::string EncodePng(IVec2 size, int channels, const void* bytes) {
+    std::string png;
     const auto append = [](void* to, void* data, int count) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), count);
     };
-    if (pixels.empty() || !stbi_write_png_to_func(append, &bytes, size.x, size.y, sizeof(Pixel), pixels.data(), 0)) {
+    if (size.x <= 0 || size.y <= 0 || !stbi_write_png_to_func(append, &png, size.x, size.y, channels, bytes, 0)) {
         throw std::runtime_error(Format("cannot encode a picture of {} x {}", size.x, size.y));
     }
-    return bytes;
+    return png;
+}
+
+}  // namespace
+
+std::string Bitmap::ToPng() const { return EncodePng(size, sizeof(Pixel), pixels.data()); }
+
+std::string Bitmap::ToRgbPng() const {
+    std::vector<uint8_t> rgb;
+    rgb.reserve(pixels.size() * 3);
+    for (const Pixel pixel : pixels) rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+    return EncodePng(size, 3, rgb.data());
 }
 
 void Bitmap::Paste(const Bitmap& source, IVec2 corner) {

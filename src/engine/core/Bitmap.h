@@ -35,6 +35,8 @@ struct Bitmap {
     /// Throws a `ContentError` that begins with `name` when the bytes are no PNG.
     static Bitmap FromPng(std::string_view bytes, std::string_view name);
     std::string ToPng() const;
+    /// Three bytes a pixel, the alpha dropped.
+    std::string ToRgbPng() const;
 
     Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * size.x + x]; }
     Pixel At(int x, int y) const { return pixels[static_cast<size_t>(y) * size.x + x]; }

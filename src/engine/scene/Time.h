@@ -17,4 +17,10 @@ float Scale();
 /// Takes effect with the next frame.
 void SetScale(float scale);
 
+/// While above 0, every frame lasts exactly 1 / rate seconds of unscaled time, however long it really took, so that a
+/// recording gets one picture per even step of game time. 0, the default, lets frames last as long as they take.
+int CaptureFrameRate();
+/// Takes effect with the next frame. Below 0 counts as 0.
+void SetCaptureFrameRate(int framesPerSecond);
+
 }  // namespace qm::Time

@@ -49,6 +49,7 @@ bool World::Exists() { return current != nullptr; }
 
 void World::Step(float seconds) {
     ++clock.frame;
+    if (clock.captureFrameRate > 0) seconds = 1.f / static_cast<float>(clock.captureFrameRate);
     clock.unscaledDelta = Clamp(seconds, 0.f, kLongestFrame);
     clock.delta = clock.unscaledDelta * clock.scale;
     clock.unscaledNow += clock.unscaledDelta;
@@ -126,5 +127,9 @@ float Time::UnscaledNow() { return static_cast<float>(World::Current().clock.uns
 int Time::Frame() { return World::Current().clock.frame; }
 float Time::Scale() { return World::Current().clock.scale; }
 void Time::SetScale(float scale) { World::Current().clock.scale = std::max(scale, 0.f); }
+int Time::CaptureFrameRate() { return World::Current().clock.captureFrameRate; }
+void Time::SetCaptureFrameRate(int framesPerSecond) {
+    World::Current().clock.captureFrameRate = std::max(framesPerSecond, 0);
+}
 
 }  // namespace qm

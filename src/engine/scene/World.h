@@ -78,6 +78,8 @@ public:
         /// Scaled time that no fixed step has covered yet.
         double backlog = 0;
         int frame = 0;
+        /// Frames per second that every frame stands for; 0 for real time.
+        int captureFrameRate = 0;
     };
 
     App app;

@@ -1,5 +1,7 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/Log.h"
+
 namespace qm {
 namespace {
 
@@ -13,6 +15,7 @@ Color Shade(float shade) { return {shade, shade, shade, 1}; }
 
 QM_COMPONENT(Button);
 QM_COMPONENT(Toggle);
+QM_COMPONENT(ClickCall);
 
 void Control::Describe(Fields<Control>& fields) {
     fields.Add("interactable", &Control::interactable);
@@ -59,6 +62,18 @@ void Toggle::Describe(Fields<Toggle>& fields) {
     fields.Add("offColor", &Toggle::offColor);
     fields.Add("isOn", &Toggle::isOn);
     fields.Add("exclusive", &Toggle::exclusive);
+}
+
+void ClickCall::Describe(Fields<ClickCall>& fields) {
+    fields.Require("target", &ClickCall::target);
+    fields.Require("operation", &ClickCall::operation);
+    fields.Add("argument", &ClickCall::argument);
+}
+
+void ClickCall::OnPointerClick(const Pointer&) {
+    if (!target || !target->Call(operation, argument)) {
+        Log::Fault("a click on '{}' finds no operation {} to call", Owner().Path(), operation);
+    }
 }
 
 void Toggle::SetOn(bool value) {

@@ -52,6 +52,19 @@ public:
     Signal<> clicked;
 };
 
+/// How content binds a click: each one calls an operation by name on the components of `target`, as an animation
+/// event does, with `argument` if given.
+class ClickCall : public Component, public ClickHandler {
+public:
+    static void Describe(Fields<ClickCall>& fields);
+    void OnPointerClick(const Pointer&) override;
+
+private:
+    Ref<Object> target;
+    std::string operation;
+    Data argument;
+};
+
 /// A switch, which flips with each click, or when `exclusive` a tab, which turns its sibling tabs off.
 class Toggle : public Control, public ClickHandler {
 public:

@@ -90,6 +90,7 @@ public:
     void AddGunSprites(const std::string& gunName, Asset<Sprite> sprite);
     /// Each atlas once: a second one of a name is an error.
     void AddSpriteAtlas(const std::string& atlasName, Asset<SpriteAtlas> atlas);
+    bool HasSpriteAtlas(const std::string& atlasName) const { return m_spriteAtlasDic.contains(atlasName); }
     std::vector<GunData> GetAlreadyHasGunList() const;
     std::vector<SkillData> GetAlreadyHasSkillDatas() const;
     /// A new gun, or one more card of an owned one.

@@ -169,8 +169,11 @@ Routine UILoadingPanel::LoadAtlases() {
     for (const SpriteAtlasEnum atlas : EnumValues<SpriteAtlasEnum>()) {
         co_await NextFrame();
         const std::string name = EnumName(atlas);
-        MediumManager::Instance().AddSpriteAtlas(
-            name, AssetManager::LoadAssetsFormResource<SpriteAtlas>("Prefabs/UI/" + name));
+        // A developer's scene opened before this one may have registered some already.
+        if (!MediumManager::Instance().HasSpriteAtlas(name)) {
+            MediumManager::Instance().AddSpriteAtlas(
+                name, AssetManager::LoadAssetsFormResource<SpriteAtlas>("Prefabs/UI/" + name));
+        }
         ++loadedCount;
     }
     co_await Until([] { return MediumManager::Instance().IsLoadFinished; });

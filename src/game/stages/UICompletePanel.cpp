@@ -315,7 +315,9 @@ void UICompletePanel::ShowRewards(GameEnum mode) {
     if (raw >= static_cast<int>(GameEnum::SURVIVAL_MODE)) GameManager::Instance().StarCount = 0;
     Show(_mvpShow, mode == GameEnum::MULTIPLAY_MODE && facts.mvp);
     if (mode == GameEnum::MATCH_MODE && !facts.won) {
-        if (_rewardParent && _rewardParent->Parent()) _rewardParent->Parent()->SetActive(false);
+        // A lost fight wins nothing, but the rewards' part of the panel also holds the one button that leads on.
+        Show(_rewardParent, false);
+        if (_rewardTitle) _rewardTitle->Owner().SetActive(false);
         GameManager::Instance().IsFinished = true;
     }
     const std::vector<stages::CellPlan> plans = stages::RewardCells(mode, facts, Random);

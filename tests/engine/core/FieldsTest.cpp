@@ -92,6 +92,19 @@ TEST(Bitmap, PngSurvivesARoundTripAndDamageIsNamed) {
     EXPECT_THAT(ErrorOf([&] { Bitmap::FromPng(png.substr(0, 45), "a.png"); }), HasSubstr("a.png: "));
 }
 
+TEST(Bitmap, AnRgbPngKeepsTheColoursAndDropsTheAlpha) {
+    Bitmap picture({3, 2}, {1, 2, 3, 4});
+    picture.At(2, 1) = {9, 8, 7, 6};
+    const std::string png = picture.ToRgbPng();
+    constexpr size_t kColourType = 25;  // in the header chunk; 2 is RGB, 6 RGBA
+    ASSERT_GT(png.size(), kColourType);
+    EXPECT_EQ(png[kColourType], 2);
+    const Bitmap read = Bitmap::FromPng(png, "a.png");
+    EXPECT_EQ(read.size, IVec2(3, 2));
+    EXPECT_EQ(read.At(0, 0), (Pixel{1, 2, 3, 255}));
+    EXPECT_EQ(read.At(2, 1), (Pixel{9, 8, 7, 255}));
+}
+
 TEST(Ref, StaysEmptyWhenItsSlotIsUsedAgain) {
     auto first = std::make_unique<Tracked>();
     const Ref<Tracked> ref = first.get();

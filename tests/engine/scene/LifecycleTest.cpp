@@ -87,6 +87,25 @@ TEST_F(Lifecycle, TheTimeScaleSlowsScaledTimeAndTheFixedStepsFromTheNextFrame) {
     EXPECT_EQ(stepper.steps, stepsWhenStopped);
 }
 
+TEST_F(Lifecycle, ACaptureFrameRateFixesTheLengthOfEachFrameFromTheNextOneUntilItIsZero) {
+    world->Step(0.02f);
+    Time::SetCaptureFrameRate(60);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 0.02f);
+    Time::SetScale(0.5f);
+    const float start = Time::Now();
+    for (const float took : {0.001f, 0.2f, 3.f}) {
+        world->Step(took);
+        EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 1 / 60.f);
+        EXPECT_FLOAT_EQ(Time::Delta(), 0.5f / 60);
+    }
+    EXPECT_NEAR(Time::Now() - start, 1.5f / 60, 1e-6f);
+
+    Time::SetCaptureFrameRate(-5);
+    EXPECT_EQ(Time::CaptureFrameRate(), 0);
+    world->Step(0.1f);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 0.1f);
+}
+
 TEST_F(Hierarchy, ReparentingKeepsThePoseThatWasAskedFor) {
     Object& parent = Make("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2}");
     Object& stays = Make("position: [10, 0, 4]");

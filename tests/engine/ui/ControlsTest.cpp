@@ -6,6 +6,15 @@
 namespace qm::test {
 namespace {
 
+/// What a bound click calls.
+class Bell : public Component {
+public:
+    static void Describe(Fields<Bell>& fields) { fields.Callable("Ring", &Bell::Ring); }
+    void Ring(std::string tune) { rung.push_back(std::move(tune)); }
+    std::vector<std::string> rung;
+};
+QM_COMPONENT(Bell);
+
 class ControlsTest : public UiTest {
 protected:
     template <class T>
@@ -40,6 +49,17 @@ TEST_F(ControlsTest, ASliderTellsOfEveryChangeAndOfNothingElse) {
     TweenValue(slider, 2, 0.1f);
     Pass(0.2f);
     EXPECT_TRUE(Near(Find("handle").Position(), Find("Track").Position()));
+}
+
+TEST_F(ControlsTest, ABoundClickCallsItsOperationAndAMissingOneIsAFault) {
+    Show(R"(Bell: {Bell: {}}, Row: {RowLayout: {}, children: {
+        Rung: {Rect: {size: 100}, Image: {}, Button: {}, ClickCall: {target: Bell, operation: Ring, argument: high}},
+        Mute: {Rect: {size: 100}, Image: {}, Button: {}, ClickCall: {target: Bell, operation: Sing}}}})");
+    Click("Rung");
+    Click("Rung");
+    EXPECT_THAT(The<Bell>("Bell").rung, ElementsAre("high", "high"));
+    Click("Mute");
+    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("finds no operation Sing to call")));
 }
 
 TEST_F(ControlsTest, ABarLeavesClicksToItsCard) {

@@ -202,5 +202,34 @@ TEST_F(DriveTest, ReadsAndComparesTheNumbersThatObjectsHold) {
     }
 }
 
+TEST_F(DriveTest, TheMonkeyFailsOnANegativeNumberOfTheSaveAndOnAScreenWithNoWayOn) {
+    const char* bare = "children: {Canvas: {Canvas: {}, children: {Sign: {Text: {text: The end}}}}}";
+    folder.Write("Scenes/Bare.yaml", bare);
+    folder.Write("Scenes/LoadingScene.yaml", bare);
+    struct Case {
+        const char* scene;
+        const char* save;
+        std::string_view failure;
+    };
+    const Case cases[] = {
+        {"Desk", "{}", ""},
+        // Losses in a row and a gun without a tattoo are the negative numbers that a save may hold.
+        {"Desk", R"({"StreakCount": -4, "SaveGunDataDic": {"7": {"GunHave": 1, "TattoID": -1}}})", ""},
+        {"Desk", R"({"SaveGunDataDic": {"7": {"GunHave": 1, "GunCardNum": -3}}})",
+         "test.play:2: monkey 1000: the save holds -3 at 'SaveGunDataDic.7.GunCardNum', below zero"},
+        {"Bare", "{}",
+         "test.play:2: monkey 1000: no way on for 10 s: in scene 'Bare' with panels '' nothing can be pressed"},
+        // A load goes on by itself, for a while.
+        {"LoadingScene", "{}",
+         "monkey 1000: no way on for 120 s: in scene 'LoadingScene' with panels '' nothing can "
+         "be pressed and the player is not in control, and the scene loads"},
+    };
+    for (const auto& [scene, save, failure] : cases) {
+        const ShellResult result = Play(Format("given {}\nmonkey 1000", save), Format("--scene {} --no-video", scene));
+        EXPECT_EQ(result.exitCode, failure.empty() ? 0 : 1) << save << result.output;
+        EXPECT_THAT(result.output, HasSubstr(failure.empty() ? "monkey: 1000 actions over" : failure)) << save;
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
