@@ -57,4 +57,6 @@ std::optional<int> TattooWearer(const OrderedMap<int, SaveGunData>& owned, int t
 
 std::string TattooTextureName(int number) { return Format("Tatto{}", number); }
 
+std::string TattooCaption(int number) { return Format("TATTO{}", number); }
+
 }  // namespace qm::armory

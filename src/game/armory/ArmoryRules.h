@@ -43,5 +43,7 @@ std::optional<int> TattooWearer(const OrderedMap<int, SaveGunData>& owned, int t
 
 /// "Tatto7".
 std::string TattooTextureName(int number);
+/// "TATTO7": the caption of tattoo 7 on a reward card.
+std::string TattooCaption(int number);
 
 }  // namespace qm::armory

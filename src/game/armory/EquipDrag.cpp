@@ -4,6 +4,7 @@
 #include "game/armory/UIEquipPanel.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -15,8 +16,6 @@ namespace {
 
 constexpr char kViewName[] = "EquipItem";
 constexpr Color kHeldWhileDragged{1, 1, 1, 0.5f};
-
-PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }
 
 Ref<EquipItem> MakeView(const Asset<Template>& item, Object& holder) {
     if (!item) return nullptr;

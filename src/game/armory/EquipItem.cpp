@@ -1,6 +1,8 @@
 #include "game/armory/EquipItem.h"
 
 #include "engine/core/Strings.h"
+#include "game/armory/EquipRules.h"
+#include "game/data/HubRules.h"
 #include "game/data/MediumManager.h"
 
 namespace qm {
@@ -8,53 +10,15 @@ namespace qm {
 QM_COMPONENT(EquipItem);
 
 namespace armory {
-namespace {
-
-struct SlotStat {
-    const char* code;
-    float value;
-};
-
-// The codes are the first letters of the stat names: DEFENSE, AGILE, HEALTH, DAMAGE.
-std::optional<SlotStat> StatOf(const EquipData& piece) {
-    switch (piece.EquipEnum) {
-        case EquipEnum::Helmet:
-        case EquipEnum::Glass:
-            return SlotStat{"DE", piece.Defence};
-        case EquipEnum::Shoe:
-            return SlotStat{"AG", piece.MoveSpeed};
-        case EquipEnum::BodyArmor:
-        case EquipEnum::Medicine:
-            return SlotStat{"HE", piece.Health};
-        case EquipEnum::Glove:
-            return SlotStat{"DA", piece.Damage};
-        case EquipEnum::None:
-            break;
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<std::string> PieceStatText(const EquipData& piece) {
-    const std::optional<SlotStat> stat = StatOf(piece);
-    if (!stat) return std::nullopt;
-    return Format("{}+{}", stat->code, RoundToInt(stat->value * (1 + piece.Strengthen / 100)));
+    const std::string code = SlotStatCode(piece.EquipEnum);
+    if (code.empty()) return std::nullopt;
+    return Format("{}+{}", code, RoundToInt(SlotStat(piece) * (1 + piece.Strengthen / 100)));
 }
 
-// Firepower, Ammunition, CriticalStrike, Accuracy.
 std::string PartStatText(const WeaponEquipData& part) {
-    switch (part.WeaponEquipEnum) {
-        case WeaponEquipEnum::Bullet:
-            return Format("Fi+{}%", part.Damage);
-        case WeaponEquipEnum::Clip:
-            return Format("Am+{}%", part.Bullet);
-        case WeaponEquipEnum::Barrel:
-            return Format("Cr+{}%", part.Critc);
-        case WeaponEquipEnum::Mirror:
-            return Format("Ac+{}%", part.Accurate);
-    }
-    return {};
+    return Format("{}+{}%", PartStatCode(part.WeaponEquipEnum), SlotStat(part));
 }
 
 }  // namespace armory

@@ -20,15 +20,12 @@ bool IsPlace(EquipPlace place) { return place.worn ? place.slot != EquipEnum::No
 std::optional<EquipData>* SlotOf(PlayerData& player, EquipPlace place) {
     if (place.worn) {
         if (place.slot == EquipEnum::None) return nullptr;
-        auto& worn = player.PlayerEquipEquipDic;
-        if (!worn) worn.emplace();
-        return &(*worn)[place.slot];
+        return &Made(player.PlayerEquipEquipDic)[place.slot];
     }
-    auto& bag = player.PlayerSpaceEquipList;
-    if (!bag) bag.emplace();
+    auto& bag = Made(player.PlayerSpaceEquipList);
     if (place.index < 0) return nullptr;
-    if (static_cast<size_t>(place.index) >= bag->size()) bag->resize(static_cast<size_t>(place.index) + 1);
-    return &(*bag)[static_cast<size_t>(place.index)];
+    if (static_cast<size_t>(place.index) >= bag.size()) bag.resize(static_cast<size_t>(place.index) + 1);
+    return &bag[static_cast<size_t>(place.index)];
 }
 
 // For a player and for a player that may not change: the piece is as constant as the player.
@@ -93,6 +90,38 @@ int SalePrice(const EquipData& piece) { return RoundToInt(piece.RadioValue / kTo
 int SalePrice(const WeaponEquipData& part) { return RoundToInt(part.RadioValue / kTopQuality * kTopPrice); }
 
 int SaleCoins(int price) { return price / kMoneyPerCoin + 1; }
+
+std::string SlotStatCode(EquipEnum slot) {
+    switch (slot) {
+        case EquipEnum::Helmet:
+        case EquipEnum::Glass:
+            return "DE";
+        case EquipEnum::Shoe:
+            return "AG";
+        case EquipEnum::BodyArmor:
+        case EquipEnum::Medicine:
+            return "HE";
+        case EquipEnum::Glove:
+            return "DA";
+        case EquipEnum::None:
+            break;
+    }
+    return {};
+}
+
+std::string PartStatCode(WeaponEquipEnum kind) {
+    switch (kind) {
+        case WeaponEquipEnum::Bullet:
+            return "Fi";
+        case WeaponEquipEnum::Clip:
+            return "Am";
+        case WeaponEquipEnum::Barrel:
+            return "Cr";
+        case WeaponEquipEnum::Mirror:
+            return "Ac";
+    }
+    return {};
+}
 
 std::string SlotStatTextId(EquipEnum slot) {
     switch (slot) {

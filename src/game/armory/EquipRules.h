@@ -58,6 +58,11 @@ int SalePrice(const WeaponEquipData& part);
 /// Coins that fly for a sale of that much.
 int SaleCoins(int price);
 
+/// The two letters that name the stat a slot raises ("DE" for defence, "" for `None`), and a part's ("Fi" for
+/// firepower), as the cells and cards write them.
+std::string SlotStatCode(EquipEnum slot);
+std::string PartStatCode(WeaponEquipEnum kind);
+
 /// The text id of a body slot's name; "" for `None`.
 std::string SlotNameTextId(EquipEnum slot);
 /// The text id of that stat's name.

@@ -1,5 +1,6 @@
 #include "game/armory/PaintItem.h"
 
+#include "engine/render/Light.h"
 #include "engine/scene/Tween.h"
 #include "game/armory/ArmoryRules.h"
 #include "game/data/GameDefines.h"
@@ -19,12 +20,7 @@ const IVec2 kPictureSize{158, 260};
 const Vec3 kFirstStage{0, -600, 0};  // far below the menu's world
 constexpr float kStageSpacing = 10;  // metres between the cards' stages
 constexpr float kSpinSeconds = 2;
-
-OrderedMap<int, SaveGunData>& OwnedGuns() {
-    auto& owned = SaveData::Instance().SaveGunDataDic;
-    if (!owned) owned.emplace();
-    return *owned;
-}
+constexpr float kLightIntensity = 0.7f;
 
 }  // namespace
 
@@ -92,6 +88,11 @@ void PaintItem::Init() {
     }
 }
 
+void PaintItem::ShowTattoo(int tattooId, int nowID) {
+    if (!initialised) Init();
+    Fresh(armory::TattooTextureName(tattooId), nowID, true);
+}
+
 void PaintItem::Fresh(std::string name, int nowID, bool isFirstGet) {
     tattoName = std::move(name);
     tattoID = nowID;
@@ -103,16 +104,15 @@ void PaintItem::Fresh(std::string name, int nowID, bool isFirstGet) {
         Show(btn_Use, false);
         return;
     }
-    usedgunID = armory::TattooWearer(OwnedGuns(), nowID);
+    usedgunID = armory::TattooWearer(Made(SaveData::Instance().SaveGunDataDic), nowID);
     Show(btn_Use, !usedgunID);
     Show(Select, usedgunID.has_value());
     if (!usedgunID) {
         Show(mainGunUsed, false);
         return;
     }
-    const auto& table = MediumManager::Instance().GetGunDatas();
-    const auto row = std::ranges::find(table, *usedgunID, &GunData::ID);
-    if (text_GunName && row != table.end()) text_GunName->SetText(row->ShowName);
+    const GunData* row = MediumManager::Instance().FindGun(*usedgunID);
+    if (text_GunName && row) text_GunName->SetText(row->ShowName);
     Show(mainGunUsed, SaveData::Instance().PlayerData->MainWeapon == *usedgunID);
 }
 
@@ -128,7 +128,7 @@ void PaintItem::UseTatto() {
 void PaintItem::ClearUse() {
     AudioManager::Instance().PlaySound(AudioType::click);
     if (!usedgunID) return;
-    SaveGunData* wearer = OwnedGuns().Find(*usedgunID);
+    SaveGunData* wearer = Made(SaveData::Instance().SaveGunDataDic).Find(*usedgunID);
     if (!wearer) return;
     wearer->Tatto.clear();
     wearer->TattoID = -1;
@@ -141,6 +141,19 @@ void PaintItem::ClearUse() {
         EventCenter::Broadcast(EventTypeEnum::ClearOtherWeaponTatto, *usedgunID);
     }
     EventCenter::Broadcast(EventTypeEnum::FreshAllShowPaint);
+}
+
+void ShowTattooLight(Ref<Object>& light, bool shown, LayerMask layers) {
+    if (!light && shown) {
+        Object& made = Object::Create("TattoLight");
+        made.Add<Light>([layers](Light& lamp) {
+            lamp.kind = Light::Kind::Directional;
+            lamp.intensity = kLightIntensity;
+            lamp.layers = layers;
+        });
+        light = &made;
+    }
+    Show(light, shown);
 }
 
 }  // namespace qm

@@ -20,6 +20,9 @@ public:
     void UseTatto();
     void ClearUse();
 
+    /// Shows tattoo number `tattooId` on a display-only card, making the card's picture first when it has none.
+    void ShowTattoo(int tattooId, int nowID);
+
     /// The tattoo texture of that name, or none when the store has none.
     static Asset<Texture> LoadTexture(const std::string& name);
 
@@ -51,5 +54,8 @@ private:
     Ref<Object> stage;
     static inline int stagesMade = 0;
 };
+
+/// Shows or hides the light that lights the tattoo cards' plates; `light` keeps the one made at the first show.
+void ShowTattooLight(Ref<Object>& light, bool shown, LayerMask layers = kAllLayers);
 
 }  // namespace qm

@@ -1,6 +1,5 @@
 #include "game/armory/UIEquipPanel.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Rect.h"
@@ -8,7 +7,7 @@
 #include "game/data/MediumManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
-#include "game/framework/UIEventListener.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -24,21 +23,7 @@ constexpr float kMostStrengthen = 20;
 
 using ActiveListener = CallBack<bool, std::optional<EquipData>, Ref<Object>>;
 
-PlayerData& PlayerSave() { return SaveData::Instance().PlayerData.value(); }
-
-std::vector<std::optional<EquipData>>& Bag() {
-    auto& bag = PlayerSave().PlayerSpaceEquipList;
-    if (!bag) bag.emplace();
-    return *bag;
-}
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
-
-void Bind(const Ref<Object>& button, UIEquipPanel* panel, std::function<void()> action) {
-    if (button) UIEventListener::GET(*button).OnClick.Add(panel, [action = std::move(action)](Object&) { action(); });
-}
+std::vector<std::optional<EquipData>>& Bag() { return Made(qm::Player().PlayerSpaceEquipList); }
 
 }  // namespace
 
@@ -97,7 +82,7 @@ void UIEquipPanel::Start() {
 }
 
 void UIEquipPanel::OnDestroy() {
-    if (isSetUp) RemoveListeners();
+    if (isSetUp) Listen(false);
 }
 
 void UIEquipPanel::SetUp() {
@@ -105,7 +90,7 @@ void UIEquipPanel::SetUp() {
     SetUpSlots();
     SetUpGrid();
     MakePropRows();
-    AddListeners();
+    Listen(true);
     BindButtons();
     Show(EquipmentPanel, false);
     if (Image_Drag) Image_Drag->Owner().SetActive(false);
@@ -145,31 +130,21 @@ void UIEquipPanel::MakePropRows() {
 }
 
 void UIEquipPanel::BindButtons() {
-    Bind(btn_Close, this, [this] {
+    OnClick(btn_Close, *this, [this] {
         AudioManager::Instance().PlaySound(AudioType::click);
         CloseDetails();
     });
-    Bind(btn_Equip, this, [this] { EquipEquipment(); });
-    Bind(btn_Strength, this, [this] { EquipStrength(); });
-    Bind(btn_Sell, this, [this] { EquipSell(); });
+    OnClick(btn_Equip, *this, [this] { EquipEquipment(); });
+    OnClick(btn_Strength, *this, [this] { EquipStrength(); });
+    OnClick(btn_Sell, *this, [this] { EquipSell(); });
 }
 
-void UIEquipPanel::AddListeners() {
-    EventCenter::AddListener(EventTypeEnum::SetEquipmentActive,
-                             ActiveListener::Of<&UIEquipPanel::SetEquipmentActive>(*this));
-    EventCenter::AddListener(EventTypeEnum::ShowEquipLightTips,
-                             CallBack<EquipEnum, bool>::Of<&UIEquipPanel::ShowEquipLightTips>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshPlayerEquipPropInfo,
-                             CallBack<>::Of<&UIEquipPanel::FreshPlayerEquipPropInfo>(*this));
-}
-
-void UIEquipPanel::RemoveListeners() {
-    EventCenter::RemoveListener(EventTypeEnum::SetEquipmentActive,
-                                ActiveListener::Of<&UIEquipPanel::SetEquipmentActive>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::ShowEquipLightTips,
-                                CallBack<EquipEnum, bool>::Of<&UIEquipPanel::ShowEquipLightTips>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshPlayerEquipPropInfo,
-                                CallBack<>::Of<&UIEquipPanel::FreshPlayerEquipPropInfo>(*this));
+void UIEquipPanel::Listen(bool on) {
+    qm::Listen(on, EventTypeEnum::SetEquipmentActive, ActiveListener::Of<&UIEquipPanel::SetEquipmentActive>(*this));
+    qm::Listen(on, EventTypeEnum::ShowEquipLightTips,
+               CallBack<EquipEnum, bool>::Of<&UIEquipPanel::ShowEquipLightTips>(*this));
+    qm::Listen(on, EventTypeEnum::FreshPlayerEquipPropInfo,
+               CallBack<>::Of<&UIEquipPanel::FreshPlayerEquipPropInfo>(*this));
 }
 
 Routine UIEquipPanel::RefreshGridSoon() {
@@ -237,7 +212,7 @@ void UIEquipPanel::MarkChosen() {
 
 EquipData* UIEquipPanel::ChosenInSave() {
     if (!nowClickEquip) return nullptr;
-    EquipData* there = armory::PieceAt(PlayerSave(), nowClickEquip->place);
+    EquipData* there = armory::PieceAt(qm::Player(), nowClickEquip->place);
     return there && armory::SamePiece(*there, nowClickEquip->piece) ? there : nullptr;
 }
 
@@ -262,7 +237,7 @@ void UIEquipPanel::FillDetails() {
 }
 
 bool UIEquipPanel::MovePiece(armory::EquipPlace from, armory::EquipPlace to) {
-    if (!armory::DropPiece(PlayerSave(), from, to)) return false;
+    if (!armory::DropPiece(qm::Player(), from, to)) return false;
     AudioManager::Instance().PlaySound(AudioType::change);
     if (from.worn || to.worn) WornSetChanged();
     // What the details showed may lie elsewhere now.
@@ -344,7 +319,7 @@ void UIEquipPanel::EquipSell() {
     _sellMoney = armory::SalePrice(chosen.piece);
     AudioManager::Instance().PlaySound(AudioType::money);
     GameManager::Instance().ChangePlayerMoney(_sellMoney, armory::SaleCoins(_sellMoney));
-    armory::RemovePiece(PlayerSave(), chosen.place);
+    armory::RemovePiece(qm::Player(), chosen.place);
     if (chosen.place.worn) {
         RedrawSlots();
         WornSetChanged();

@@ -62,8 +62,7 @@ private:
     void SetUpGrid();
     void MakePropRows();
     void BindButtons();
-    void AddListeners();
-    void RemoveListeners();
+    void Listen(bool on);
     Routine RefreshGridSoon();
     Routine ScrollToTopSoon();
     void RedrawSlots();

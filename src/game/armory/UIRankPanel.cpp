@@ -9,7 +9,7 @@
 #include "game/data/MediumManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
-#include "game/framework/UIManager.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -28,13 +28,6 @@ constexpr float kTickSeconds = 0.1f;
 constexpr int kLastRankIcon = 31;
 constexpr float kStarFadeSeconds = 0.25f;
 constexpr float kStarGrowth = 1.2f;
-
-SaveData& Save() { return SaveData::Instance(); }
-PlayerData& Player() { return Save().PlayerData.value(); }
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
 
 void SetSprite(const Ref<Image>& image, SpriteAtlasEnum atlas, int number) {
     if (!image) return;
@@ -142,19 +135,14 @@ void UIRankPanel::SetMyData() {
     const int total = Save().totalRank;
     const ranking::RankChange change =
         ranking::PlanRankChange(player.NowRank, Save().LastRankPower, player.PlayerPower, total);
-    const bool hasRow = static_cast<bool>(MyRank);
     if (!change.changed) {
-        if (hasRow) {
-            Show(MyRank->image_Up, false);
-            Show(MyRank->image_Down, false);
-            if (MyRank->text_AddRank) MyRank->text_AddRank->Owner().SetActive(false);
-        }
+        MarkChange(change);
         if (rankListView) rankListView->JumpTo(change.jumpRow);
         return;
     }
     const int from = player.NowRank;
     const int to = change.newRank;
-    const Ref<Text> rankText = hasRow ? MyRank->text_Rank : nullptr;
+    const Ref<Text> rankText = MyRank ? MyRank->text_Rank : nullptr;
     countTween = TweenNumber(this, static_cast<float>(from), static_cast<float>(to), kCountSeconds,
                              [rankText](float rank) { SetText(rankText, std::to_string(RoundToInt(rank))); });
     const int power = player.PlayerPower;
@@ -167,15 +155,19 @@ void UIRankPanel::SetMyData() {
     });
     tempTime = 0;
     tempTime2 = 0;
-    if (hasRow) {
-        Show(MyRank->image_Up, change.rose);
-        Show(MyRank->image_Down, !change.rose);
-        if (MyRank->text_AddRank) MyRank->text_AddRank->Owner().SetActive(true);
-        SetText(MyRank->text_AddRank, change.addText);
-    }
+    MarkChange(change);
     if (!rankListView) return;
     rankListView->JumpTo(change.jumpRow);
     rankListView->SnapTo(change.snapRow, kSnapSpeed, curve);
+}
+
+// The arrow and the places gained or lost beside the player's row; neither when the rank stays.
+void UIRankPanel::MarkChange(const ranking::RankChange& change) const {
+    if (!MyRank) return;
+    Show(MyRank->image_Up, change.changed && change.rose);
+    Show(MyRank->image_Down, change.changed && !change.rose);
+    if (MyRank->text_AddRank) MyRank->text_AddRank->Owner().SetActive(change.changed);
+    if (change.changed) SetText(MyRank->text_AddRank, change.addText);
 }
 
 void UIRankPanel::UpdateListItem() {

@@ -14,6 +14,10 @@
 
 namespace qm {
 
+namespace ranking {
+struct RankChange;
+}
+
 class RankItem : public Component {
 public:
     static void Describe(Fields<RankItem>& fields);
@@ -53,6 +57,7 @@ public:
 private:
     void Start() override;
     void FillMyRow();
+    void MarkChange(const ranking::RankChange& change) const;
 
     Ref<RecyclingList> rankListView;
     Curve curve = 1.f;

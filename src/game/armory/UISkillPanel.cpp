@@ -10,6 +10,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -22,21 +23,14 @@ namespace {
 constexpr float kScrollSeconds = 0.1f;
 constexpr int kUpgradeCoins = 2;
 
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
-
 std::string LevelText(int level) { return "LV" + std::to_string(level); }
 
 /// The owned record of a skill, made at level 1 when there is none.
 SaveSkillData& OwnedSkill(int id) {
-    auto& owned = SaveData::Instance().SaveSkillDataDic;
-    if (!owned) owned.emplace();
-    if (SaveSkillData* record = owned->Find(id)) return *record;
-    return (*owned)[id] = SaveSkillData(1, 1);
+    auto& owned = Made(SaveData::Instance().SaveSkillDataDic);
+    if (SaveSkillData* record = owned.Find(id)) return *record;
+    return owned[id] = SaveSkillData(1, 1);
 }
-
-PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }
 
 }  // namespace
 

@@ -99,7 +99,6 @@ public:
 
     const std::vector<Ref<SkillItem>>& SkillItems() const { return skillItems; }
     const std::vector<Ref<SkillSelectItem>>& Slots() const { return skillSelectItems; }
-    int SelectNum() const { return selectNum; }
 
 private:
     void Start() override;

@@ -13,6 +13,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -22,30 +23,6 @@ namespace {
 
 constexpr float kScrollSeconds = 0.5f;
 constexpr float kDragDegreesPerPixel = -0.5f;
-
-void Bind(const Ref<Object>& button, UIWeaponPanel* panel, std::function<void()> action) {
-    if (button) UIEventListener::GET(*button).OnClick.Add(panel, [action = std::move(action)](Object&) { action(); });
-}
-
-const GunData* GunRow(int id) {
-    const auto& table = MediumManager::Instance().GetGunDatas();
-    const auto row = std::ranges::find(table, id, &GunData::ID);
-    return row == table.end() ? nullptr : &*row;
-}
-
-PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }
-
-OrderedMap<int, SaveGunData>& OwnedGuns() {
-    auto& owned = SaveData::Instance().SaveGunDataDic;
-    if (!owned) owned.emplace();
-    return *owned;
-}
-
-std::vector<int>& OwnedTattoos() {
-    auto& tattoos = SaveData::Instance().SaveTattoDataList;
-    if (!tattoos) tattoos.emplace();
-    return *tattoos;
-}
 
 }  // namespace
 
@@ -92,7 +69,7 @@ void UIWeaponPanel::OnEnter() {
     if (!weaponItems.empty()) SelectGun();
     if (started && !backlog.IsRunning()) backlog = StartRoutine(MakeMissingIcons());
     if (paintListView && paintListView->Count() > 0) {
-        paintListView->SetCount(static_cast<int>(OwnedTattoos().size()));
+        paintListView->SetCount(static_cast<int>(Made(SaveData::Instance().SaveTattoDataList).size()));
         paintListView->Refresh();
     }
 }
@@ -116,7 +93,7 @@ void UIWeaponPanel::Start() {
     MakeStatRows();
     SelectGun();
     SetUpPaintList();
-    AddListeners();
+    Listen(true);
     started = true;
     backlog = StartRoutine(MakeMissingIcons());
 }
@@ -127,14 +104,14 @@ void UIWeaponPanel::OnDisable() {
 }
 
 void UIWeaponPanel::OnDestroy() {
-    RemoveListeners();
+    Listen(false);
     if (Weapon3DParent) Weapon3DParent->Destroy();
 }
 
 void UIWeaponPanel::BindControls() {
-    Bind(btn_Painting, this, [this] { SetPaintPage(true); });
-    Bind(btn_ClosePaint, this, [this] { SetPaintPage(false); });
-    Bind(btn_Upgrade, this, [this] { WeaponUpgradeBtnClick(); });
+    OnClick(btn_Painting, *this, [this] { SetPaintPage(true); });
+    OnClick(btn_ClosePaint, *this, [this] { SetPaintPage(false); });
+    OnClick(btn_Upgrade, *this, [this] { WeaponUpgradeBtnClick(); });
     for (const Ref<Slider>& slider : {XSlider, YSlider}) {
         if (!slider) continue;
         const bool isX = slider == XSlider;
@@ -170,38 +147,20 @@ void UIWeaponPanel::MakeStatRows() {
     FreshMainWeaponPropItems();
 }
 
-void UIWeaponPanel::AddListeners() {
-    EventCenter::AddListener(EventTypeEnum::SetSelectObjTexture,
-                             CallBack<std::string, int>::Of<&UIWeaponPanel::SetSelectObjTexture>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshAllShowPaint,
-                             CallBack<>::Of<&UIWeaponPanel::FreshNowShowPaint>(*this));
-    EventCenter::AddListener(EventTypeEnum::SelectMyWeapon, CallBack<>::Of<&UIWeaponPanel::SelectGun>(*this));
-    EventCenter::AddListener(EventTypeEnum::OpenWeaponLight, CallBack<>::Of<&UIWeaponPanel::OpenWeaponLight>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshMainWeaponIcon,
-                             CallBack<>::Of<&UIWeaponPanel::FreshWeaponIcon>(*this));
-    EventCenter::AddListener(EventTypeEnum::ClearOtherWeaponTatto,
-                             CallBack<int>::Of<&UIWeaponPanel::ClearOtherWeaponTatto>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshWeqSellMoney,
-                             CallBack<>::Of<&UIWeaponPanel::FreshWeqSellMoney>(*this));
-}
-
-void UIWeaponPanel::RemoveListeners() {
-    EventCenter::RemoveListener(EventTypeEnum::SetSelectObjTexture,
-                                CallBack<std::string, int>::Of<&UIWeaponPanel::SetSelectObjTexture>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshAllShowPaint,
-                                CallBack<>::Of<&UIWeaponPanel::FreshNowShowPaint>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::SelectMyWeapon, CallBack<>::Of<&UIWeaponPanel::SelectGun>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::OpenWeaponLight, CallBack<>::Of<&UIWeaponPanel::OpenWeaponLight>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshMainWeaponIcon,
-                                CallBack<>::Of<&UIWeaponPanel::FreshWeaponIcon>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::ClearOtherWeaponTatto,
-                                CallBack<int>::Of<&UIWeaponPanel::ClearOtherWeaponTatto>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshWeqSellMoney,
-                                CallBack<>::Of<&UIWeaponPanel::FreshWeqSellMoney>(*this));
+void UIWeaponPanel::Listen(bool on) {
+    qm::Listen(on, EventTypeEnum::SetSelectObjTexture,
+               CallBack<std::string, int>::Of<&UIWeaponPanel::SetSelectObjTexture>(*this));
+    qm::Listen(on, EventTypeEnum::FreshAllShowPaint, CallBack<>::Of<&UIWeaponPanel::FreshNowShowPaint>(*this));
+    qm::Listen(on, EventTypeEnum::SelectMyWeapon, CallBack<>::Of<&UIWeaponPanel::SelectGun>(*this));
+    qm::Listen(on, EventTypeEnum::OpenWeaponLight, CallBack<>::Of<&UIWeaponPanel::OpenWeaponLight>(*this));
+    qm::Listen(on, EventTypeEnum::FreshMainWeaponIcon, CallBack<>::Of<&UIWeaponPanel::FreshWeaponIcon>(*this));
+    qm::Listen(on, EventTypeEnum::ClearOtherWeaponTatto,
+               CallBack<int>::Of<&UIWeaponPanel::ClearOtherWeaponTatto>(*this));
+    qm::Listen(on, EventTypeEnum::FreshWeqSellMoney, CallBack<>::Of<&UIWeaponPanel::FreshWeqSellMoney>(*this));
 }
 
 void UIWeaponPanel::FreshGunDatas() {
-    gunDatas = armory::GunOrder(MediumManager::Instance().GetGunDatas(), OwnedGuns());
+    gunDatas = armory::GunOrder(MediumManager::Instance().GetGunDatas(), Made(SaveData::Instance().SaveGunDataDic));
 }
 
 void UIWeaponPanel::WeaponItemsInit() {
@@ -225,12 +184,12 @@ void UIWeaponPanel::FreshWeaponItemList() {
     WeaponItemsInit();
 }
 
-SaveGunData* UIWeaponPanel::ShownGun() { return OwnedGuns().Find(GunID); }
+SaveGunData* UIWeaponPanel::ShownGun() { return Made(SaveData::Instance().SaveGunDataDic).Find(GunID); }
 
 void UIWeaponPanel::SelectGun() {
     MediumManager::Instance().FreshPlayerSpaceWeaponEquipList();
     GunID = Player().MainWeapon;
-    const GunData* row = GunRow(GunID);
+    const GunData* row = MediumManager::Instance().FindGun(GunID);
     RefreshUpgradePrice();
     if (text_Name && row) text_Name->SetText(row->ShowName);
     FollowTattoo(false);
@@ -258,7 +217,7 @@ void UIWeaponPanel::RefreshUpgradePrice() {
 void UIWeaponPanel::FreshMainWeaponPropItems() {
     const PropEnum rows[] = {PropEnum::Firepower, PropEnum::Ammunition, PropEnum::CriticalStrike, PropEnum::Accuracy};
     for (size_t i = 0; i < propItems.size() && i < std::size(rows); ++i) propItems[i]->Init(rows[i]);
-    const GunData* row = GunRow(Player().MainWeapon);
+    const GunData* row = MediumManager::Instance().FindGun(Player().MainWeapon);
     const int stars = row ? row->Star : 0;
     Log::Info("当前枪的星级：{}", stars);
     if (!StarPool) return;
@@ -286,18 +245,16 @@ Routine UIWeaponPanel::ResetContentPos() {
         scroll->ScrollTo(0);
 }
 
-void UIWeaponPanel::WeaponUpgradeBtnClick() {
-    AudioManager& audio = AudioManager::Instance();
-    SaveGunData* gun = ShownGun();
-    if (!gun || !_selectWeaponItem) return;
-    switch (armory::CheckUpgrade(*gun)) {
+// A refusal is told with its tip, and a lack of cards points at the card bar.
+bool UIWeaponPanel::RefuseUpgrade(const SaveGunData& gun) const {
+    switch (armory::CheckUpgrade(gun)) {
         case armory::UpgradeRefusal::TopLevel:
-            audio.PlaySound(AudioType::wrong);
+            Play(AudioType::wrong);
             EventCenter::Broadcast(EventTypeEnum::ShowTips, std::string("1160"));
             Log::Info("已满级");
-            return;
+            return true;
         case armory::UpgradeRefusal::FewCards:
-            audio.PlaySound(AudioType::wrong);
+            Play(AudioType::wrong);
             EventCenter::Broadcast(EventTypeEnum::ShowTips, std::string("1161"));
             if (_selectWeaponItem->slider_Card) {
                 EventCenter::Broadcast(EventTypeEnum::ShowNotEnoughTips, _selectWeaponItem->GetCardBGPos(),
@@ -305,10 +262,17 @@ void UIWeaponPanel::WeaponUpgradeBtnClick() {
                                        Ref<Object>(&_selectWeaponItem->slider_Card->Owner()));
             }
             Log::Info("碎片数量不足");
-            return;
+            return true;
         case armory::UpgradeRefusal::None:
             break;
     }
+    return false;
+}
+
+void UIWeaponPanel::WeaponUpgradeBtnClick() {
+    AudioManager& audio = AudioManager::Instance();
+    SaveGunData* gun = ShownGun();
+    if (!gun || !_selectWeaponItem || RefuseUpgrade(*gun)) return;
     if (!GameManager::Instance().ChangePlayerMoney(-armory::UpgradePrice(gun->GunLevel), 2)) {
         audio.PlaySound(AudioType::wrong);
         Log::Info("钱不够");

@@ -69,7 +69,6 @@ public:
     const std::vector<Ref<WeaponItem>>& WeaponItems() const { return weaponItems; }
     Ref<Weapon3DItem> ShownPreview() const { return Last_ShowWeapon; }
     Ref<Weapon3DItem> PreviewOf(const std::string& gunName) const;
-    Ref<RecyclingList> PaintList() const { return paintListView; }
 
 private:
     void Start() override;
@@ -89,8 +88,7 @@ private:
     void MakeCards();
     void MakeStatRows();
     void SetUpPaintList();
-    void AddListeners();
-    void RemoveListeners();
+    void Listen(bool on);
     void GrantRandomGun();
     Weapon3DItem& TakePreview(const std::string& gunName);
     Object& MakePreview(const std::string& gunName);
@@ -98,6 +96,7 @@ private:
     void FollowTattoo(bool jump);
     void ShowGunTattoo();
     void RefreshUpgradePrice();
+    bool RefuseUpgrade(const SaveGunData& gun) const;
     SaveGunData* ShownGun();
 
     Ref<Object> btn_Upgrade;

@@ -19,9 +19,7 @@ constexpr float kGlowSeconds = 1;
 constexpr float kGlowLow = 0.2f;
 
 std::vector<std::optional<WeaponEquipData>>& Bag() {
-    auto& bag = SaveData::Instance().PlayerData.value().PlayerSpaceWeaponEquipList;
-    if (!bag) bag.emplace();
-    return *bag;
+    return Made(SaveData::Instance().PlayerData.value().PlayerSpaceWeaponEquipList);
 }
 
 bool SamePart(const WeaponEquipData& a, const WeaponEquipData& b) {

@@ -1,6 +1,5 @@
 // The gun panel's previews, icon snapshots and tattoo page.
 #include "engine/core/Files.h"
-#include "engine/core/Log.h"
 #include "game/armory/ArmoryRules.h"
 #include "game/armory/UIWeaponPanel.h"
 #include "game/data/GameDefines.h"
@@ -15,18 +14,6 @@ constexpr float kSnapshotDelay = 0.04f;  // seconds the previews are hidden befo
 const Vec3 kPreviewAngles{0, -100, 0};
 constexpr float kAsideX = 1000;    // where a gun being re-rendered stands, out of the main view
 constexpr float kBacklogX = 2000;  // where a gun stands for its first icon
-
-const GunData* GunRow(int id) {
-    const auto& table = MediumManager::Instance().GetGunDatas();
-    const auto row = std::ranges::find(table, id, &GunData::ID);
-    return row == table.end() ? nullptr : &*row;
-}
-
-std::vector<int>& OwnedTattoos() {
-    auto& tattoos = SaveData::Instance().SaveTattoDataList;
-    if (!tattoos) tattoos.emplace();
-    return *tattoos;
-}
 
 void PlaceAt(Object& preview, float x) { preview.SetLocalPosition({x, 0, preview.LocalPosition().z}); }
 
@@ -78,7 +65,7 @@ Routine UIWeaponPanel::MakeMissingIcons() {
 }
 
 void UIWeaponPanel::Show3DWeapon(int gunID) {
-    const GunData* row = GunRow(gunID);
+    const GunData* row = MediumManager::Instance().FindGun(gunID);
     if (!row || !Weapon3DParent) return;
     if (Last_ShowWeapon) Last_ShowWeapon->Owner().SetActive(false);
     Weapon3DItem& preview = TakePreview(row->GunName);
@@ -112,7 +99,7 @@ void UIWeaponPanel::SaveWeaponIcon(const std::string& name) {
 }
 
 void UIWeaponPanel::FreshWeaponIcon() {
-    if (const GunData* row = GunRow(GunID)) SaveWeaponIcon(row->GunName);
+    if (const GunData* row = MediumManager::Instance().FindGun(GunID)) SaveWeaponIcon(row->GunName);
 }
 
 void UIWeaponPanel::OpenWeaponLight() {
@@ -120,7 +107,7 @@ void UIWeaponPanel::OpenWeaponLight() {
 }
 
 void UIWeaponPanel::ClearOtherWeaponTatto(int gunID) {
-    const GunData* row = GunRow(gunID);
+    const GunData* row = MediumManager::Instance().FindGun(gunID);
     if (!row || !Weapon3DParent) return;
     Weapon3DItem& preview = TakePreview(row->GunName);
     MediumManager& hub = MediumManager::Instance();
@@ -160,8 +147,9 @@ void UIWeaponPanel::SetPaintPage(bool state) {
 
 void UIWeaponPanel::SetUpPaintList() {
     if (!paintListView) return;
-    paintListView->Show<PaintItem>(this, static_cast<int>(OwnedTattoos().size()), [](PaintItem& card, int index) {
-        const std::vector<int>& tattoos = OwnedTattoos();
+    const int count = static_cast<int>(Made(SaveData::Instance().SaveTattoDataList).size());
+    paintListView->Show<PaintItem>(this, count, [](PaintItem& card, int index) {
+        const std::vector<int>& tattoos = Made(SaveData::Instance().SaveTattoDataList);
         if (index < 0 || index >= std::ssize(tattoos)) return;
         if (!card.IsInitialised()) card.Init();
         card.Fresh(armory::TattooTextureName(tattoos[static_cast<size_t>(index)]), index, false);

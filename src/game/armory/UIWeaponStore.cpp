@@ -9,9 +9,9 @@
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
-#include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/MenuRules.h"
 #include "game/menu/UIMainPanel.h"
 
 namespace qm {
@@ -21,8 +21,6 @@ QM_COMPONENT(UIWeaponStore);
 
 namespace {
 
-// The guns of the daily sign-in are never sold.
-constexpr std::array kSignInGuns{33, 35, 36};
 // Bar scales: the strongest gun's firepower, and a common ceiling for the other three stats.
 constexpr float kFullFirepower = 1200;
 constexpr float kFullStat = 50;
@@ -115,18 +113,6 @@ void WeaponStorItem::BuyGun() {
     hub.ShowVideo();
 }
 
-void WeaponStorItem::GiveGun() {
-    if (!data || !save) return;
-    if (!Owned(*save, GunID)) (*save->SaveGunDataDic)[GunID] = SaveGunData(0, 1);
-    FreshSaveGun();
-}
-
-void WeaponStorItem::FreshSaveGun() {
-    if (!save) return;
-    saveGun = save->SaveGunDataDic ? save->SaveGunDataDic->Find(GunID) : nullptr;
-    FreshGunPropInfo();
-}
-
 void UIWeaponStore::Describe(Fields<UIWeaponStore>& fields) {
     fields.Add("weaponStorItem", &UIWeaponStore::weaponStorItem);
     fields.Add("WeaponParent", &UIWeaponStore::WeaponParent);
@@ -137,7 +123,7 @@ std::vector<GunData> UIWeaponStore::OfferedGuns() {
     const SaveData& save = SaveData::Instance();
     std::vector<GunData> offered;
     for (const GunData& gun : MediumManager::Instance().GetGunDatas()) {
-        if (std::ranges::find(kSignInGuns, gun.ID) != kSignInGuns.end() || Owned(save, gun.ID)) continue;
+        if (std::ranges::find(menu::kSignInGuns, gun.ID) != menu::kSignInGuns.end() || Owned(save, gun.ID)) continue;
         offered.push_back(gun);
     }
     std::ranges::sort(offered, [](const GunData& a, const GunData& b) {

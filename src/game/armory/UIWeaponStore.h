@@ -28,10 +28,6 @@ public:
     void SetShowState();
     void FreshGunPropInfo();
     void BuyGun();
-    /// Adds the gun to the owned ones without payment, and shows it so.
-    void GiveGun();
-    /// Reads the owned entry again, and the bars.
-    void FreshSaveGun();
 
     int GunID = 0;
     int price = 0;

@@ -11,6 +11,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -20,10 +21,6 @@ QM_COMPONENT(PropItem);
 namespace {
 
 constexpr float kSpinSeconds = 2;
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
 
 std::string CaseOf(std::string_view name, int (*change)(int)) {
     std::string result(name);
@@ -177,9 +174,7 @@ Routine WeaponItem::FreshWeaponIcon() {
 
 void WeaponItem::GetGun() {
     if (saveGun) return;
-    auto& owned = Save().SaveGunDataDic;
-    if (!owned) owned.emplace();
-    saveGun = &((*owned)[GunID] = SaveGunData(0, 1));
+    saveGun = &(Made(Save().SaveGunDataDic)[GunID] = SaveGunData(0, 1));
     SetShowState();
 }
 

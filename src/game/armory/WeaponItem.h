@@ -51,7 +51,6 @@ public:
 private:
     void Start() override;
     Ref<Slider> StatBar(int index);
-    static SaveData& Save() { return SaveData::Instance(); }
 
     Ref<Text> text_Name;
     Ref<Text> text_Level;

@@ -27,6 +27,8 @@ public:
     void ShowTips(std::string id);
     void ShowPowerTips(int delta);
     void ShowNotEnoughTips(Vec3 position, Vec2 size, Ref<Object> parent);
+    /// The tip and the highlight of a refused spend, at the parent of the main menu's icon.
+    void RefuseSpend(const std::string& tip, Ref<Object> icon);
 
     // Mode launches and rosters.
     void MatchStart();
@@ -113,8 +115,6 @@ private:
     bool ChangeBalance(int& balance, int value, int count, const Purse& purse, Ref<Object> from);
     /// Flies `count` icons of the template from the pressed button, or from `from` when it is given.
     void ShowGain(const Asset<Template>& fly, int count, Ref<Object> from);
-    /// The tip and the highlight of a refused spend, at the parent of the main menu's icon.
-    void RefuseSpend(const std::string& tip, Ref<Object> icon);
     void FocusRegained();
 
     std::string PoolName();

@@ -75,6 +75,9 @@ public:
     const std::vector<ZombieModeData>& ZombieModeDatas() const { return m_zombieModeDatas; }
     const std::vector<StageMissionData>& StageMissionDatas() const { return m_stageMissionModeDatas; }
     const std::vector<LevelGiftData>& LevelGiftDatas() const { return m_levelGiftDatas; }
+    /// The row of that id; none when the table has none.
+    const GunData* FindGun(int id) const;
+    const SkillData* FindSkill(int id) const;
 
     /// Never none: an id past the table is continued from its last row.
     ZombieModeData GetZombieModeDataByID(int id) const;
@@ -222,8 +225,6 @@ private:
     static PlayerData& Player() { return Save().PlayerData.value(); }
     static OrderedMap<int, SaveGunData>& Guns() { return Save().SaveGunDataDic.value(); }
     static OrderedMap<int, SaveSkillData>& Skills() { return Save().SaveSkillDataDic.value(); }
-    const GunData* FindGun(int id) const;
-    const SkillData* FindSkill(int id) const;
     const GunData& GunRow(int id) const;
     const SkillData& SkillRow(int id) const;
     SaveGunData& CarriedGun(int id);

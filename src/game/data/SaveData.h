@@ -12,6 +12,12 @@
 
 namespace qm {
 
+/// A member that a save may lack, made empty first when it does: the one to read and write.
+template <class T>
+T& Made(std::optional<T>& member) {
+    return member ? *member : member.emplace();
+}
+
 /// The player's settings.
 class SystemData {
 public:

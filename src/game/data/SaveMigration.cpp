@@ -11,12 +11,6 @@ constexpr int kPassLevels = 100;
 constexpr int kMissionSlots = 3;
 constexpr double kMissionLockBack = 15 * 60;  // seconds
 
-template <class T>
-T& Made(std::optional<T>& member) {
-    if (!member) member.emplace();
-    return *member;
-}
-
 void Own(OrderedMap<int, SaveGunData>& guns, int id) {
     if (!guns.Contains(id)) guns[id] = SaveGunData(0, 1);
 }

@@ -87,6 +87,14 @@ std::optional<SkillData> GetRewardCommon::GetARandomAlreadyHasSkillData() const 
     return RandomRow(owned);
 }
 
+RewardCardItem GetRewardCommon::GetAGunOrSkillCard(bool skill, int count) const {
+    RewardCardItem card;
+    const std::optional<SkillData> owned = skill ? GetARandomAlreadyHasSkillData() : std::nullopt;
+    owned ? card.Init(CardEnum::SKILL, *owned, count)
+          : card.Init(CardEnum::WEAPON, GetARandomAlreadyHasGunData(), count);
+    return card;
+}
+
 int GetRewardCommon::QualityBandStart(float draw, bool isHigh) {
     for (const Band& band : isHigh ? kHighBands : kNormalBands) {
         if (draw < band.below) return band.start;

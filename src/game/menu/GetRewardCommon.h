@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/data/ArmoryData.h"
+#include "game/data/RewardCardItem.h"
 #include "game/framework/MonoSingleton.h"
 
 namespace qm {
@@ -19,6 +20,8 @@ public:
     GunData GetARandomAlreadyHasGunData() const;
     /// The same for skills; none when nothing is owned, and the caller then gives a gun card.
     std::optional<SkillData> GetARandomAlreadyHasSkillData() const;
+    /// Cards of a random owned skill when `skill` asks for one and one is owned, else of a random owned gun.
+    RewardCardItem GetAGunOrSkillCard(bool skill, int count) const;
 
     /// A quality from 1 to 50; the high roll favours the middle bands.
     int GetEquipPropRandom(bool isHigh, int increase) const;

@@ -15,8 +15,6 @@ constexpr float kPowerScale = 9000;
 constexpr float kLevelBase = 5;
 constexpr float kLevelGrowth = 1.16f;
 constexpr float kPartScale = 100.f / 50;
-// Kept back for the shop and the level gifts.
-constexpr std::array<int, 3> kNotOffered{33, 35, 36};
 
 int Rounded(float value) { return RoundToInt(value); }
 
@@ -99,7 +97,7 @@ FirstPanel ChooseFirstPanel(GameManager& state) {
 std::vector<GunData> FreeGunCandidates(const std::vector<GunData>& table, const OrderedMap<int, SaveGunData>& owned) {
     std::vector<GunData> candidates;
     for (const GunData& gun : table) {
-        if (gun.Star != 1 || std::ranges::find(kNotOffered, gun.ID) != kNotOffered.end() || owned.Contains(gun.ID))
+        if (gun.Star != 1 || std::ranges::find(kSignInGuns, gun.ID) != kSignInGuns.end() || owned.Contains(gun.ID))
             continue;
         candidates.push_back(gun);
     }

@@ -3,6 +3,7 @@
 // battle, and which gun the free-gun offer makes.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,8 +60,11 @@ struct FirstPanel {
 /// Reads the mode flags in their order of precedence; a task mission's return clears the rank-match flag.
 FirstPanel ChooseFirstPanel(GameManager& state);
 
-/// The guns that the free-gun offer may make: one-star guns of the table that the save has never held, less the three
-/// that are kept for other offers.
+/// The guns of the daily sign-in, one a day; the store never sells them and the free-gun offer never makes them.
+inline constexpr std::array<int, 3> kSignInGuns{33, 35, 36};
+
+/// The guns that the free-gun offer may make: one-star guns of the table that the save has never held, less the
+/// sign-in's.
 std::vector<GunData> FreeGunCandidates(const std::vector<GunData>& table, const OrderedMap<int, SaveGunData>& owned);
 /// The candidate at `drawn`, or the next one after it when that is the gun offered last time.
 std::optional<GunData> PickFreeGun(const std::vector<GunData>& candidates, int drawn, int lastOfferedId);

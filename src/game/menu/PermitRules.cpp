@@ -17,14 +17,7 @@ const GetRewardCommon& Maker() { return GetRewardCommon::Instance(); }
 
 int CardsPerLevel(bool high) { return high ? kHighCardsPerLevel : kFreeCardsPerLevel; }
 
-RewardCardItem GunOrSkillCards(int count) {
-    RewardCardItem card;
-    const std::optional<SkillData> skill =
-        Random.Value() > 0.5f ? std::nullopt : Maker().GetARandomAlreadyHasSkillData();
-    skill ? card.Init(CardEnum::SKILL, *skill, count)
-          : card.Init(CardEnum::WEAPON, Maker().GetARandomAlreadyHasGunData(), count);
-    return card;
-}
+RewardCardItem GunOrSkillCards(int count) { return Maker().GetAGunOrSkillCard(Random.Value() <= 0.5f, count); }
 
 RewardCardItem Amount(CardEnum kind, int amount) {
     RewardCardItem card;

@@ -11,6 +11,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/menu/MenuRules.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -45,12 +46,6 @@ std::optional<int> HoldOfType(WeaponTypeEnum type) {
     return std::nullopt;
 }
 
-const GunData* GunOfId(int id) {
-    const auto& guns = MediumManager::Instance().GetGunDatas();
-    const auto found = std::ranges::find(guns, id, &GunData::ID);
-    return found == guns.end() ? nullptr : &*found;
-}
-
 }  // namespace
 
 void ShowHeat(int wastage, const Ref<Text>& text, const Ref<Image>& arrows, Color cold, Color hot) {
@@ -76,24 +71,16 @@ int PlayerModelCtrl::HoldStateOf(const GunData& gun, int previous) {
     return HoldOfType(gun.WeaponTypeEnum).value_or(previous);
 }
 
-void PlayerModelCtrl::OnEnable() {
-    EventCenter::AddListener(EventTypeEnum::PlayerModelChangeMainWeapon,
-                             CallBack<GunData>::Of<&PlayerModelCtrl::ChangeMainWeapon>(*this));
-    EventCenter::AddListener(EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&PlayerModelCtrl::PlayerRotate>(*this));
-    EventCenter::AddListener(EventTypeEnum::MainSceneLightOpenOrClose,
-                             CallBack<bool>::Of<&PlayerModelCtrl::OpenCloseLight>(*this));
-    EventCenter::AddListener(EventTypeEnum::ChangeMainSceneMode,
-                             CallBack<GameEnum>::Of<&PlayerModelCtrl::ChangeSceneModel>(*this));
-}
+void PlayerModelCtrl::OnEnable() { Listen(true); }
 
-void PlayerModelCtrl::OnDisable() {
-    EventCenter::RemoveListener(EventTypeEnum::PlayerModelChangeMainWeapon,
-                                CallBack<GunData>::Of<&PlayerModelCtrl::ChangeMainWeapon>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&PlayerModelCtrl::PlayerRotate>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::MainSceneLightOpenOrClose,
-                                CallBack<bool>::Of<&PlayerModelCtrl::OpenCloseLight>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::ChangeMainSceneMode,
-                                CallBack<GameEnum>::Of<&PlayerModelCtrl::ChangeSceneModel>(*this));
+void PlayerModelCtrl::OnDisable() { Listen(false); }
+
+void PlayerModelCtrl::Listen(bool on) {
+    using P = PlayerModelCtrl;
+    qm::Listen(on, EventTypeEnum::PlayerModelChangeMainWeapon, CallBack<GunData>::Of<&P::ChangeMainWeapon>(*this));
+    qm::Listen(on, EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&P::PlayerRotate>(*this));
+    qm::Listen(on, EventTypeEnum::MainSceneLightOpenOrClose, CallBack<bool>::Of<&P::OpenCloseLight>(*this));
+    qm::Listen(on, EventTypeEnum::ChangeMainSceneMode, CallBack<GameEnum>::Of<&P::ChangeSceneModel>(*this));
 }
 
 void PlayerModelCtrl::Start() {
@@ -102,7 +89,8 @@ void PlayerModelCtrl::Start() {
     if (state.IsMatching || state.IsRankMatching || state.IsChickenMode || state.IsTaskMode || state.IsStageMode) {
         OpenCloseLight(false);
     }
-    if (const GunData* gun = GunOfId(SaveData::Instance().PlayerData.value().MainWeapon)) ChangeMainWeapon(*gun);
+    if (const GunData* gun = MediumManager::Instance().FindGun(SaveData::Instance().PlayerData.value().MainWeapon))
+        ChangeMainWeapon(*gun);
 }
 
 void PlayerModelCtrl::RandomScene() {

@@ -37,6 +37,7 @@ protected:
     void OnDisable() override;
 
 private:
+    void Listen(bool on);
     void RandomScene();
     void ShowScene(const std::function<bool(Object&)>& chosen);
 

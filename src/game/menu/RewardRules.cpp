@@ -11,11 +11,6 @@ constexpr int kLastGiftRow = 100;
 constexpr int kSkillGiftCards = 10;
 constexpr std::size_t kSkillBar = 3;
 
-template <class T>
-T& OrEmpty(std::optional<T>& list) {
-    return list ? *list : list.emplace();
-}
-
 }  // namespace
 
 BoxContents BoxOf(int level, RandomSource& random) {
@@ -73,12 +68,12 @@ int Grant(const Tally& tally, SaveData& save) {
         skill ? void(skill->SkillCard += count) : void(++skipped);
     }
     if (save.PlayerData) {
-        auto& parts = OrEmpty(save.PlayerData->PlayerSpaceWeaponEquipList);
+        auto& parts = Made(save.PlayerData->PlayerSpaceWeaponEquipList);
         for (const WeaponEquipData& part : tally.parts) parts.emplace_back(part);
-        auto& equipment = OrEmpty(save.PlayerData->PlayerSpaceEquipList);
+        auto& equipment = Made(save.PlayerData->PlayerSpaceEquipList);
         for (const EquipData& piece : tally.equipment) equipment.emplace_back(piece);
     }
-    auto& tattoos = OrEmpty(save.SaveTattoDataList);
+    auto& tattoos = Made(save.SaveTattoDataList);
     tattoos.insert(tattoos.end(), tally.tattoos.begin(), tally.tattoos.end());
     return skipped;
 }
@@ -106,7 +101,7 @@ std::optional<LevelGiftData> GiftOf(int level, const std::vector<LevelGiftData>&
 bool GrantGift(const LevelGiftData& gift, SaveData& save) {
     switch (gift.GiftType) {
         case LevelGiftEnum::WEAPON: {
-            auto& guns = OrEmpty(save.SaveGunDataDic);
+            auto& guns = Made(save.SaveGunDataDic);
             if (SaveGunData* owned = guns.Find(gift.GiftID)) {
                 ++owned->GunCardNum;
                 return false;
@@ -115,7 +110,7 @@ bool GrantGift(const LevelGiftData& gift, SaveData& save) {
             return true;
         }
         case LevelGiftEnum::SKILL: {
-            auto& skills = OrEmpty(save.SaveSkillDataDic);
+            auto& skills = Made(save.SaveSkillDataDic);
             if (SaveSkillData* owned = skills.Find(gift.GiftID)) {
                 owned->SkillCard += kSkillGiftCards;
             } else {

@@ -22,8 +22,6 @@ public:
     /// The rank-match lobby's ten stars, from where they stand in its row.
     void PlayStarTween(Object& initStarParent, Object& expImgParent, FinishedCallBack callBack);
 
-    int StarsInFlight() const { return _starCount; }
-
 protected:
     void Awake() override;
     void OnDestroy() override;

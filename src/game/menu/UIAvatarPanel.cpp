@@ -5,16 +5,11 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
 QM_COMPONENT(UIAvatarPanel);
-
-namespace {
-
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
-
-}  // namespace
 
 void UIAvatarPanel::Describe(Fields<UIAvatarPanel>& fields) {
     fields.Add("btn_Back", &UIAvatarPanel::btn_Back);

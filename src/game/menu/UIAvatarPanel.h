@@ -31,7 +31,6 @@ public:
     void ClickImage(ImageItem& item, bool isAvatar);
 
     const std::vector<ImageItem>& AvatarItems() const { return avatarItems; }
-    const std::vector<ImageItem>& FlagItems() const { return flagItems; }
 
 private:
     void Start() override;

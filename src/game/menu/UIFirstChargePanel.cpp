@@ -2,15 +2,15 @@
 
 #include <set>
 
-#include "engine/scene/Tween.h"
 #include "game/data/MediumManager.h"
 #include "game/data/RewardCardItem.h"
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
-#include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/PanelKit.h"
+#include "game/menu/UIGetRewardPanel.h"
 
 namespace qm {
 
@@ -19,7 +19,6 @@ QM_COMPONENT(UIFirstChargePanel);
 
 namespace {
 
-constexpr float kShowSeconds = 0.1f;
 constexpr size_t kHandedPieces = 3;
 
 bool Owned(int gunId) {
@@ -68,10 +67,7 @@ void UIFirstChargePanel::Start() {
 
 void UIFirstChargePanel::OnEnter() {
     ShowInPlace();
-    if (_panel) {
-        _panel->SetLocalScale(YZero);
-        TweenScale(_panel, 1, kShowSeconds);
-    }
+    GrowBody(_panel);
     showcase.Unhide();
     if (!built) InitSet();
 }
@@ -104,8 +100,6 @@ void UIFirstChargePanel::InitSet() {
 void UIFirstChargePanel::Get() {
     SaveData::Instance().IsFirstChargeDone = true;
     MediumManager& hub = MediumManager::Instance();
-    hub.isJustOpenCard = false;
-    hub.isRewardShowOpen = true;
     if (_newGunData) {
         // With every gun owned the gift is one more card of the first, not a card and a grant besides.
         if (!onlyACard) hub.AddGunDataInSaveGunDataDic(*_newGunData);
@@ -123,7 +117,7 @@ void UIFirstChargePanel::Get() {
     ClosePanel();
     EventCenter::Broadcast(EventTypeEnum::HideFirstChargeBtn);
     AudioManager::Instance().PlaySound(AudioType::newWeapon);
-    UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
+    UIGetRewardPanel::ShowWaitingCards();
 }
 
 void UIFirstChargePanel::ClosePanel() {

@@ -1,13 +1,9 @@
 #include "game/menu/UIGetRewardPanel.h"
 
-#include <cmath>
-
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
-#include "engine/render/Light.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/UiTweens.h"
 #include "game/armory/PaintItem.h"
 #include "game/data/MediumManager.h"
@@ -16,10 +12,10 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
-QM_COMPONENT(CardItem);
 QM_COMPONENT(UIGetRewardPanel);
 
 namespace {
@@ -32,192 +28,10 @@ constexpr float kFlashSeconds = 0.5f;
 constexpr float kFlyStep = 0.06f;
 constexpr float kFlySeconds = 0.25f;
 constexpr float kShrinkSeconds = 0.85f;
-constexpr float kSingleIconHeight = 200;
-constexpr float kSingleIconY = -14;
-constexpr float kTattoLight = 0.7f;
 constexpr float kSkillShare = 0.3f;
 constexpr float kSkillLift = 0.35f;
 
-MediumManager& Hub() { return MediumManager::Instance(); }
-
-std::string TwoLetters(std::string name) { return name.substr(0, 2); }
-
-std::string Number(float value) {
-    return std::fmod(value, 1.f) == 0 ? std::to_string(static_cast<int>(value)) : Format("{}", value);
-}
-
 }  // namespace
-
-void CardItem::Describe(Fields<CardItem>& fields) {
-    fields.Add("_bg", &CardItem::_bg);
-    fields.Add("_name", &CardItem::_name);
-    fields.Add("_count", &CardItem::_count);
-    fields.Add("_icon", &CardItem::_icon);
-    fields.Add("image_Card", &CardItem::image_Card);
-    fields.Add("_paintItem", &CardItem::_paintItem);
-    fields.Add("_equipColor", &CardItem::_equipColor);
-    fields.Add("_partColor", &CardItem::_partColor);
-    fields.Add("_cardColor", &CardItem::_cardColor);
-    fields.Add("_tattooColor", &CardItem::_tattooColor);
-    fields.Add("iconSize", &CardItem::iconSize);
-    fields.Add("gunIconSize", &CardItem::gunIconSize);
-    fields.Add("iconAt", &CardItem::iconAt);
-}
-
-void CardItem::Start() {
-    if (_icon && !templateIcon) templateIcon = _icon->GetSprite();
-}
-
-void CardItem::Init(CardEnum cardKind, int cardCount, const GunData& record) {
-    kind = cardKind;
-    count = cardCount;
-    gun = record;
-    if (_name) _name->SetText(record.ShowName);
-    if (_icon) _icon->SetSprite(Hub().GetGunSprite(record.GunName));
-    SetState();
-}
-
-void CardItem::Init(CardEnum cardKind, int cardCount, const SkillData& record) {
-    kind = cardKind;
-    count = cardCount;
-    skill = record;
-    if (_name) _name->SetText(record.Name);
-    if (_icon) _icon->SetSprite(Hub().GetUISprite(SpriteAtlasEnum::SkillAtlas, EnumName(record.SkillTypeEnum)));
-    SetState();
-}
-
-void CardItem::Init(CardEnum cardKind, int cardCount, const EquipData& record) {
-    kind = cardKind;
-    count = cardCount;
-    equip = record;
-    if (_name) _name->SetText(record.Name);
-    if (_icon) _icon->SetSprite(Hub().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, record.Name));
-    SetState();
-}
-
-void CardItem::Init(CardEnum cardKind, int cardCount, const WeaponEquipData& record) {
-    kind = cardKind;
-    count = cardCount;
-    part = record;
-    if (_name) _name->SetText(record.Name);
-    if (_icon) _icon->SetSprite(Hub().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, record.Name));
-    SetState();
-}
-
-// The id is the one that was drawn and granted: the card never draws one of its own.
-void CardItem::Init(CardEnum cardKind, int tattooId) {
-    kind = cardKind;
-    count = 1;
-    tattoo = tattooId;
-    if (_bg) _bg->SetColor(_tattooColor);
-    qm::Show(_icon ? Ref<Object>(&_icon->Owner()) : nullptr, false);
-    qm::Show(image_Card, false);
-    if (_count) _count->Owner().SetActive(false);
-    if (_name) {
-        _name->SetText(Format("Tatto{}", tattooId));
-        _name->SetColor(kBlack);
-    }
-    if (_paintItem) {
-        _paintItem->Owner().SetActive(true);
-        if (!_paintItem->IsInitialised()) _paintItem->Init();
-        _paintItem->Fresh(Format("Tatto{}", tattooId), 0, true);
-    }
-    TweenScale(&Owner(), 1, kPopSeconds);
-}
-
-void CardItem::Show(const RewardCardItem& card) {
-    switch (card.Type) {
-        case CardEnum::WEAPON:
-            Init(card.Type, card.Count, card.GunData.value());
-            break;
-        case CardEnum::SKILL:
-            Init(card.Type, card.Count, card.SkillData.value());
-            break;
-        case CardEnum::EQUIP:
-            Init(card.Type, card.Count, card.EquipData.value());
-            break;
-        case CardEnum::WEAPONEQUIP:
-            Init(card.Type, card.Count, card.WeaponEquipData.value());
-            break;
-        case CardEnum::TATTO:
-            Init(card.Type, card.TottaID);
-            break;
-        default:
-            throw std::out_of_range("the reward panel takes no money or gold cards");
-    }
-}
-
-std::string CardItem::StatLine(const WeaponEquipData& record) {
-    switch (record.WeaponEquipEnum) {
-        case WeaponEquipEnum::Bullet:
-            return TwoLetters(EnumName(PropEnum::Firepower)) + ":" + Number(record.Damage) + "%";
-        case WeaponEquipEnum::Clip:
-            return TwoLetters(EnumName(PropEnum::Ammunition)) + ":" + std::to_string(record.Bullet) + "%";
-        case WeaponEquipEnum::Barrel:
-            return TwoLetters(EnumName(PropEnum::CriticalStrike)) + ":" + Number(record.Critc) + "%";
-        default:
-            return TwoLetters(EnumName(PropEnum::Accuracy)) + ":" + Number(record.Accurate) + "%";
-    }
-}
-
-std::string CardItem::StatLine(const EquipData& record) {
-    const auto line = [](PlayerPropEnum prop, float value) {
-        return TwoLetters(EnumName(prop)) + ":" + std::to_string(static_cast<int>(std::nearbyint(value)));
-    };
-    switch (record.EquipEnum) {
-        case EquipEnum::Helmet:
-        case EquipEnum::Glass:
-            return line(PlayerPropEnum::DEFENSE, record.Defence);
-        case EquipEnum::Shoe:
-            return line(PlayerPropEnum::AGILE, record.MoveSpeed);
-        case EquipEnum::BodyArmor:
-        case EquipEnum::Medicine:
-            return line(PlayerPropEnum::HEALTH, record.Health);
-        case EquipEnum::Glove:
-            return line(PlayerPropEnum::DAMAGE, record.Damage);
-        default:
-            return "";
-    }
-}
-
-void CardItem::SetState() {
-    if (_paintItem) _paintItem->Owner().SetActive(false);
-    if (_icon) {
-        _icon->Owner().SetActive(true);
-        if (!_icon->GetSprite()) _icon->SetSprite(templateIcon);
-    }
-    if (_count) _count->Owner().SetActive(true);
-    if (_name) _name->SetColor(kWhite);
-    const bool isCard = kind == CardEnum::WEAPON || kind == CardEnum::SKILL;
-    if (_bg)
-        _bg->SetColor(kind == CardEnum::EQUIP ? _equipColor : kind == CardEnum::WEAPONEQUIP ? _partColor : _cardColor);
-    qm::Show(image_Card, isCard);
-    const Ref<Rect> rect = _icon ? _icon->Owner().Get<Rect>() : nullptr;
-    if (rect) {
-        rect->SetAnchoredPosition(iconAt);
-        rect->SetSize(kind == CardEnum::WEAPON ? gunIconSize : iconSize);
-    }
-    if (count != 1 && _count) _count->SetNumber(count);
-    if (count == 1) {
-        if (_count) _count->Owner().SetActive(false);
-        if (rect) {
-            rect->SetAnchoredPosition({0, kSingleIconY});
-            if (kind != CardEnum::WEAPON && rect->Height() > 0)
-                rect->SetSize(rect->Size() * (kSingleIconHeight / rect->Height()));
-        }
-        if (part) ShowStatLine(StatLine(*part), part->Star);
-        if (equip) ShowStatLine(StatLine(*equip), equip->Star);
-    }
-    Owner().SetLocalScale(0);
-    TweenScale(&Owner(), 1, kPopSeconds);
-}
-
-void CardItem::ShowStatLine(const std::string& line, int star) {
-    if (!_count || line.empty()) return;
-    _count->Owner().SetActive(true);
-    _count->SetText(line);
-    _count->SetColor(Hub().LevelColorInfo.ForStars(star));
-}
 
 void UIGetRewardPanel::Describe(Fields<UIGetRewardPanel>& fields) {
     fields.Add("Content", &UIGetRewardPanel::Content);
@@ -231,6 +45,13 @@ void UIGetRewardPanel::Describe(Fields<UIGetRewardPanel>& fields) {
     fields.Add("OpenBoxPar", &UIGetRewardPanel::OpenBoxPar);
     fields.Add("AfterOpenCardPar", &UIGetRewardPanel::AfterOpenCardPar);
     fields.Add("BluePar", &UIGetRewardPanel::BluePar);
+}
+
+void UIGetRewardPanel::ShowWaitingCards() {
+    MediumManager& hub = Hub();
+    hub.isJustOpenCard = false;
+    hub.isRewardShowOpen = true;
+    UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
 }
 
 void UIGetRewardPanel::Start() {
@@ -259,7 +80,7 @@ void UIGetRewardPanel::OnPause() { Owner().GetOrAdd<CanvasGroup>().blocksHits = 
 void UIGetRewardPanel::OnResume() { Owner().GetOrAdd<CanvasGroup>().blocksHits = true; }
 
 void UIGetRewardPanel::OnExit() {
-    ShowTattoLight(false);
+    ShowTattooLight(_tattoLight, false);
     exitTween = TweenScaleY(&Owner(), 0, kShowSeconds).Unscaled().OnComplete(this, [this] { HideAway(); });
     MediumManager& hub = Hub();
     hub.RewardCardList.clear();
@@ -295,10 +116,10 @@ void UIGetRewardPanel::Init() {
         CardNum = box.perCard;
     }
     if (form == Form::Box) {
-        ShowTattoLight(true);
+        ShowTattooLight(_tattoLight, true);
         if (BoxItem && !BoxItem->IsActiveSelf()) StartRoutine(OpenBox());
     } else {
-        ShowTattoLight(false);
+        ShowTattooLight(_tattoLight, false);
         qm::Show(BoxItem, false);
     }
     qm::Show(Content, false);
@@ -361,57 +182,60 @@ Routine UIGetRewardPanel::waitToOpen(int index) {
 }
 
 void UIGetRewardPanel::CardOpen(int index) {
-    MediumManager& hub = Hub();
     RewardCardItem card;
     switch (form) {
         case Form::Single:
-            switch (hub.OpenCardType) {
-                case CardEnum::TATTO:
-                    card.Init(CardEnum::TATTO, hub.OpenTattoID);
-                    break;
-                case CardEnum::EQUIP:
-                    card.Init(CardEnum::EQUIP, hub.OpenEquipData.value());
-                    break;
-                case CardEnum::WEAPON:
-                    card.Init(CardEnum::WEAPON, hub.OpenGunData.value(), CardNum);
-                    break;
-                case CardEnum::SKILL:
-                    card.Init(CardEnum::SKILL, hub.OpenSkillData.value(), CardNum);
-                    break;
-                case CardEnum::WEAPONEQUIP:
-                    card.Init(CardEnum::WEAPONEQUIP, hub.OpenWeaponEquipData.value());
-                    break;
-                default:
-                    throw std::out_of_range("the reward panel takes no money or gold cards");
-            }
+            card = SingleCard();
             break;
         case Form::List:
-            card = hub.RewardCardList.at(static_cast<std::size_t>(index));
+            card = Hub().RewardCardList.at(static_cast<std::size_t>(index));
             if (card.Type != CardEnum::TATTO) CardNum = card.Count;
             break;
         case Form::Box:
             card = BoxCard(index);
             break;
     }
-    if (card.Type == CardEnum::TATTO) ShowTattoLight(true);
+    if (card.Type == CardEnum::TATTO) ShowTattooLight(_tattoLight, true);
     tally.Add(card);
     cards[static_cast<std::size_t>(index)] = card;
     StartRoutine(waitToChangeBg(index));
 }
 
+// The card that the hub's single-card fields describe.
+RewardCardItem UIGetRewardPanel::SingleCard() const {
+    const MediumManager& hub = Hub();
+    RewardCardItem card;
+    switch (hub.OpenCardType) {
+        case CardEnum::TATTO:
+            card.Init(CardEnum::TATTO, hub.OpenTattoID);
+            break;
+        case CardEnum::EQUIP:
+            card.Init(CardEnum::EQUIP, hub.OpenEquipData.value());
+            break;
+        case CardEnum::WEAPON:
+            card.Init(CardEnum::WEAPON, hub.OpenGunData.value(), CardNum);
+            break;
+        case CardEnum::SKILL:
+            card.Init(CardEnum::SKILL, hub.OpenSkillData.value(), CardNum);
+            break;
+        case CardEnum::WEAPONEQUIP:
+            card.Init(CardEnum::WEAPONEQUIP, hub.OpenWeaponEquipData.value());
+            break;
+        default:
+            throw std::out_of_range("the reward panel takes no money or gold cards");
+    }
+    return card;
+}
+
 RewardCardItem UIGetRewardPanel::BoxCard(int index) {
     const GetRewardCommon& maker = GetRewardCommon::Instance();
-    RewardCardItem card;
     float draw = Random.Value();
     Log::Info("开箱随机值：{}", draw);
     if (BoxLevel <= 2) {
         if (draw < kSkillShare && !ownsStarOneSkill) draw += kSkillLift;
-        const std::optional<SkillData> skill =
-            index > 0 && draw < kSkillShare ? maker.GetARandomAlreadyHasSkillData() : std::nullopt;
-        skill ? card.Init(CardEnum::SKILL, *skill, CardNum)
-              : card.Init(CardEnum::WEAPON, maker.GetARandomAlreadyHasGunData(), CardNum);
-        return card;
+        return maker.GetAGunOrSkillCard(index > 0 && draw < kSkillShare, CardNum);
     }
+    RewardCardItem card;
     const bool high = BoxLevel == 4;
     const int increase = high ? 2 : 0;
     switch (rewards::BoxItemKind(BoxLevel, draw)) {
@@ -521,18 +345,6 @@ Routine UIGetRewardPanel::FlyOff() {
         }
         co_await Seconds(kFlyStep);
     }
-}
-
-void UIGetRewardPanel::ShowTattoLight(bool shown) {
-    if (!_tattoLight && shown) {
-        Object& light = Object::Create("TattoLight");
-        light.Add<Light>([](Light& made) {
-            made.kind = Light::Kind::Directional;
-            made.intensity = kTattoLight;
-        });
-        _tattoLight = &light;
-    }
-    qm::Show(_tattoLight, shown);
 }
 
 }  // namespace qm

@@ -10,59 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/UIBase.h"
+#include "game/menu/CardItem.h"
 #include "game/menu/RewardRules.h"
 
 namespace qm {
-
-class PaintItem;
-
-/// One card of the reward panel.
-class CardItem : public Component {
-public:
-    static void Describe(Fields<CardItem>& fields);
-
-    void Init(CardEnum kind, int count, const GunData& gun);
-    void Init(CardEnum kind, int count, const SkillData& skill);
-    void Init(CardEnum kind, int count, const EquipData& equip);
-    void Init(CardEnum kind, int count, const WeaponEquipData& part);
-    void Init(CardEnum kind, int tattooId);
-    /// Shows any card that the panel hands out.
-    void Show(const RewardCardItem& card);
-    void SetState();
-
-    /// The stat line of a single part or piece: "Am:12%", "DE:31"; "" for none.
-    static std::string StatLine(const WeaponEquipData& part);
-    static std::string StatLine(const EquipData& equip);
-
-    CardEnum Kind() const { return kind; }
-
-private:
-    void Start() override;
-    void ShowStatLine(const std::string& line, int star);
-
-    Ref<Image> _bg;
-    Ref<Text> _name;
-    Ref<Text> _count;
-    Ref<Image> _icon;
-    Ref<Object> image_Card;
-    Ref<PaintItem> _paintItem;
-    Color _equipColor = kWhite;
-    Color _partColor = kWhite;
-    Color _cardColor = kWhite;
-    Color _tattooColor = kWhite;
-    Vec2 iconSize{140, 140};
-    Vec2 gunIconSize{280.8f, 144.9f};
-    Vec2 iconAt{0, -4.3625f};
-    Asset<Sprite> templateIcon;
-
-    CardEnum kind = CardEnum::WEAPON;
-    int count = 1;
-    std::optional<GunData> gun;
-    std::optional<SkillData> skill;
-    std::optional<EquipData> equip;
-    std::optional<WeaponEquipData> part;
-    int tattoo = 0;
-};
 
 class UIGetRewardPanel : public UIBase {
 public:
@@ -75,6 +26,9 @@ public:
 
     void GetClick();
 
+    /// Opens the panel on the cards that wait in the hub's list.
+    static void ShowWaitingCards();
+
 private:
     enum class Form { Single, List, Box };
     static constexpr int kPool = rewards::kBatchSize;
@@ -86,12 +40,12 @@ private:
     Routine WaitToOpenItem();
     Routine waitToOpen(int index);
     void CardOpen(int index);
+    RewardCardItem SingleCard() const;
     RewardCardItem BoxCard(int index);
     Routine waitToChangeBg(int index);
     Routine waitToClose();
     Routine waitToGetClick();
     Routine FlyOff();
-    void ShowTattoLight(bool shown);
 
     Ref<Object> Content;
     Ref<Object> BoxItem;

@@ -1,7 +1,5 @@
 #include "game/menu/UILevelPermitPanel.h"
 
-#include "engine/render/Light.h"
-#include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/armory/PaintItem.h"
@@ -12,9 +10,10 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
-#include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/PermitRules.h"
+#include "game/menu/UIGetRewardPanel.h"
 
 namespace qm {
 
@@ -23,20 +22,9 @@ QM_COMPONENT(UILevelPermitPanel);
 
 namespace {
 
-constexpr float kShowSeconds = 0.1f;
-constexpr float kTattoLight = 0.7f;
 constexpr int kFlyingCoins = 2;
 constexpr int kGoldVideo = 2;  // the reward code of the pass's gold video
 const Color kLockTint{1, 1, 1, 70.f / 255.f};
-
-SaveData& Save() { return SaveData::Instance(); }
-MediumManager& Hub() { return MediumManager::Instance(); }
-
-template <class T>
-std::vector<T>& Made(std::optional<std::vector<T>>& list) {
-    if (!list) list.emplace();
-    return *list;
-}
 
 std::vector<bool>& Claims(bool high) { return Made(high ? Save().IsGetHighReward : Save().IsGetFreeReward); }
 std::vector<RewardCardItem>& Rewards(bool high) {
@@ -44,10 +32,6 @@ std::vector<RewardCardItem>& Rewards(bool high) {
 }
 
 Asset<Sprite> Other(const std::string& name) { return Hub().GetUISprite(SpriteAtlasEnum::OtherAtlas, name); }
-
-void SetText(const Ref<Text>& text, std::string value) {
-    if (text) text->SetText(std::move(value));
-}
 
 }  // namespace
 
@@ -192,8 +176,7 @@ void LevelPermit::ShowTattoo(int id) {
     if (!_tattoItem) return;
     if (_highReward) Show(&_highReward->Owner(), false);
     _tattoItem->Owner().SetActive(true);
-    if (!_tattoItem->IsInitialised()) _tattoItem->Init();
-    _tattoItem->Fresh("Tatto" + std::to_string(_tattoID), 0, true);
+    _tattoItem->ShowTattoo(_tattoID, 0);
 }
 
 void LevelPermit::HidePreview() const {
@@ -250,11 +233,8 @@ void LevelPermit::Pay(const RewardCardItem& card) {
         game.ChangePlayerMoney(card.Money, kFlyingCoins);
         return;
     }
-    MediumManager& hub = Hub();
-    hub.isJustOpenCard = false;
-    hub.isRewardShowOpen = true;
-    hub.RewardCardList.push_back(card);
-    UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
+    Hub().RewardCardList.push_back(card);
+    UIGetRewardPanel::ShowWaitingCards();
 }
 
 void LevelPermit::SelectStage() const {
@@ -308,16 +288,13 @@ void UILevelPermitPanel::OnEnter() {
         canvasGroup->SetAlpha(1);
         canvasGroup->blocksHits = true;
     }
-    if (_panel) {
-        _panel->SetLocalScale(YZero);
-        TweenScale(_panel, 1, kShowSeconds);
-    }
-    ShowTattoLight(true);
+    GrowBody(_panel);
+    ShowTattooLight(_tattoLight, true, LayerMask::Of({"3DWeapon"}));
     if (_rankReward_List && !_rankReward_List->Items().empty()) Fresh();
 }
 
 void UILevelPermitPanel::OnExit() {
-    ShowTattoLight(false);
+    ShowTattooLight(_tattoLight, false);
     if (_rankReward_List) {
         for (const Ref<Object>& item : _rankReward_List->Items()) {
             if (const Ref<LevelPermit> row = item->Get<LevelPermit>()) row->HidePreview();
@@ -329,19 +306,6 @@ void UILevelPermitPanel::OnExit() {
 void UILevelPermitPanel::ClosePanel() {
     AudioManager::Instance().PlaySound(AudioType::click);
     UIBase::ClosePanel();
-}
-
-void UILevelPermitPanel::ShowTattoLight(bool shown) {
-    if (!_tattoLight && shown) {
-        Object& light = Object::Create("TattoLight");
-        light.Add<Light>([](Light& made) {
-            made.kind = Light::Kind::Directional;
-            made.intensity = kTattoLight;
-            made.layers = LayerMask::Of({"3DWeapon"});
-        });
-        _tattoLight = &light;
-    }
-    Show(_tattoLight, shown);
 }
 
 }  // namespace qm

@@ -32,8 +32,6 @@ public:
 
     bool IsBound() const { return bound; }
     int LevelID() const { return _levelID; }
-    const RewardCardItem& FreeReward() const { return _rewardF; }
-    const RewardCardItem& HighReward() const { return _rewardH; }
 
 private:
     struct Track {
@@ -106,7 +104,6 @@ public:
 private:
     void Start() override;
     void Init();
-    void ShowTattoLight(bool shown);
 
     Ref<CanvasGroup> canvasGroup;
     Ref<RecyclingList> _rankReward_List;

@@ -1,7 +1,6 @@
 #include "game/menu/UILevelRewardPanel.h"
 
 #include "engine/core/Strings.h"
-#include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/data/MediumManager.h"
@@ -11,6 +10,7 @@
 #include "game/framework/UIManager.h"
 #include "game/menu/GunShowcase.h"
 #include "game/menu/NewPropItem.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/RewardRules.h"
 
 namespace qm {
@@ -19,16 +19,9 @@ QM_COMPONENT(UILevelRewardPanel);
 
 namespace {
 
-constexpr float kShowSeconds = 0.1f;
 constexpr int kRows = 4;
 const Vec2 kGunRowsAt{0, -190};
 const Vec2 kSkillRowsAt{105, -190};
-
-template <class Row>
-const Row* FindRow(const std::vector<Row>& rows, int id) {
-    const auto row = std::ranges::find(rows, id, &Row::ID);
-    return row == rows.end() ? nullptr : &*row;
-}
 
 }  // namespace
 
@@ -62,10 +55,7 @@ void UILevelRewardPanel::Start() {
 void UILevelRewardPanel::OnEnter() {
     ShowInPlace();
     Owner().SetLocalPosition(kZero);
-    if (_cardPanel) {
-        _cardPanel->SetLocalScale(YZero);
-        TweenScale(_cardPanel, 1, kShowSeconds);
-    }
+    GrowBody(_cardPanel);
     InitSet();
 }
 
@@ -84,11 +74,11 @@ void UILevelRewardPanel::InitSet() {
     const bool newGun = rewards::GrantGift(gift, SaveData::Instance());
     switch (gift.GiftType) {
         case LevelGiftEnum::WEAPON:
-            if (const GunData* gun = FindRow(hub.GetGunDatas(), gift.GiftID)) ShowGun(*gun);
+            if (const GunData* gun = hub.FindGun(gift.GiftID)) ShowGun(*gun);
             if (newGun) EventCenter::Broadcast(EventTypeEnum::FreshPlayerPower);
             break;
         case LevelGiftEnum::SKILL:
-            if (const SkillData* skill = FindRow(hub.GetSkillDatas(), gift.GiftID)) ShowSkill(*skill);
+            if (const SkillData* skill = hub.FindSkill(gift.GiftID)) ShowSkill(*skill);
             break;
         case LevelGiftEnum::BOX:
             ShowBox(gift.GiftID);

@@ -13,11 +13,14 @@
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
-#include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/framework/mTextAdd.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/PlayerModelCtrl.h"
 #include "game/menu/UIMainPanel.h"
+#include "game/menu/UISignInPanel.h"
+#include "game/modes/TournamentRules.h"
+#include "game/stages/StageRules.h"
 #include "game/stages/UIStagePanel.h"
 
 namespace qm {
@@ -41,15 +44,6 @@ struct PropRow {
     float barMax;
 };
 constexpr std::array<PropRow, kPropRows> kPropRowsShown{{{"1057", 90}, {"1127", 2500}, {"1128", 200}, {"1129", 2000}}};
-
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
-
-const GunData* GunOfId(const std::vector<GunData>& guns, int id) {
-    const auto found = std::ranges::find(guns, id, &GunData::ID);
-    return found == guns.end() ? nullptr : &*found;
-}
-
-bool IsOneDay(const DateTime& a, const DateTime& b) { return a.LocalDate() == b.LocalDate(); }
 
 float StatOf(const PlayerPropValue& value, int row) {
     switch (row) {
@@ -159,24 +153,17 @@ void UIMainContentPanel::OnDestroy() {
 
 void UIMainContentPanel::Listen(bool on) {
     using C = UIMainContentPanel;
-    const auto change = [on](EventTypeEnum id, auto callBack) {
-        on ? EventCenter::AddListener(id, callBack) : EventCenter::RemoveListener(id, callBack);
-    };
-    change(EventTypeEnum::MainCloseSelectWeapon, CallBack<bool, int>::Of<&C::CloseSelectWeapon>(*this));
-    change(EventTypeEnum::FreshMainContentWeapon, CallBack<>::Of<&C::FreshWeaponsShow>(*this));
-    change(EventTypeEnum::FreshMainWeapon, CallBack<>::Of<&C::FreshMainWeapons>(*this));
-    change(EventTypeEnum::HideFirstChargeBtn, CallBack<>::Of<&C::HideFirstChargeBtn>(*this));
-    change(EventTypeEnum::HideSignInBtn, CallBack<>::Of<&C::HideSignInBtn>(*this));
-    change(EventTypeEnum::HideMatchLockObj, CallBack<>::Of<&C::HideMatchLockObj>(*this));
-    change(EventTypeEnum::FreshAllRedDot, CallBack<>::Of<&C::FreshRedDotsState>(*this));
-    change(EventTypeEnum::ShowStartBtnMask, CallBack<>::Of<&C::ShowStartBtnMask>(*this));
+    qm::Listen(on, EventTypeEnum::MainCloseSelectWeapon, CallBack<bool, int>::Of<&C::CloseSelectWeapon>(*this));
+    qm::Listen(on, EventTypeEnum::FreshMainContentWeapon, CallBack<>::Of<&C::FreshWeaponsShow>(*this));
+    qm::Listen(on, EventTypeEnum::FreshMainWeapon, CallBack<>::Of<&C::FreshMainWeapons>(*this));
+    qm::Listen(on, EventTypeEnum::HideFirstChargeBtn, CallBack<>::Of<&C::HideFirstChargeBtn>(*this));
+    qm::Listen(on, EventTypeEnum::HideSignInBtn, CallBack<>::Of<&C::HideSignInBtn>(*this));
+    qm::Listen(on, EventTypeEnum::HideMatchLockObj, CallBack<>::Of<&C::HideMatchLockObj>(*this));
+    qm::Listen(on, EventTypeEnum::FreshAllRedDot, CallBack<>::Of<&C::FreshRedDotsState>(*this));
+    qm::Listen(on, EventTypeEnum::ShowStartBtnMask, CallBack<>::Of<&C::ShowStartBtnMask>(*this));
 }
 
 void UIMainContentPanel::BindButtons() {
-    const auto bind = [this](const Ref<Object>& button, std::function<void()> act) {
-        if (!button) return;
-        UIEventListener::GET(*button).OnClick.Add(this, [act = std::move(act)](Object&) { act(); });
-    };
     const auto push = [](UIPanelType type) {
         return [type] {
             Click();
@@ -185,20 +172,25 @@ void UIMainContentPanel::BindButtons() {
     };
     Show(btn_Task, false);
     Show(btn_Rank, false);  // it repeats the battle pass
-    bind(btn_Start, [this] { GameStart(); });
-    bind(btn_Battle, [] { UIStagePanel::StartBtnClick(); });
-    bind(btn_Training, [this] { TrainingBtnClick(); });
-    bind(btn_Boss, [this] { BossBtnClick(); });
-    bind(btn_Shine, [] {
+    OnClick(btn_Start, *this, [this] { GameStart(); });
+    OnClick(btn_Battle, *this, [] { UIStagePanel::StartBtnClick(); });
+    OnClick(btn_Training, *this, [this] { TrainingBtnClick(); });
+    OnClick(btn_Boss, *this, [this] { BossBtnClick(); });
+    OnClick(btn_Shine, *this, [] {
         EventCenter::Broadcast(EventTypeEnum::OpenOtherPanel, UIPanelType::UIWeaponStore);
         Click();
     });
-    bind(btn_Charge, push(UIPanelType::UIFirstChargePanel));
-    bind(btn_SignIn, push(UIPanelType::UISignInPanel));
-    bind(btn_Rotate, push(UIPanelType::UIRotatePanel));
-    bind(btn_Permit, push(UIPanelType::UILevelPermitPanel));
-    bind(btn_Stage, [this] { OpenLobby(UIPanelType::UIStagePanel, GameEnum::SINGLE_MODE); });
-    bind(btn_Match, [this] {
+    OnClick(btn_Charge, *this, push(UIPanelType::UIFirstChargePanel));
+    OnClick(btn_SignIn, *this, push(UIPanelType::UISignInPanel));
+    OnClick(btn_Rotate, *this, push(UIPanelType::UIRotatePanel));
+    OnClick(btn_Permit, *this, push(UIPanelType::UILevelPermitPanel));
+    BindLobbies();
+    BindWeaponSlots();
+}
+
+void UIMainContentPanel::BindLobbies() {
+    OnClick(btn_Stage, *this, [this] { OpenLobby(UIPanelType::UIStagePanel, GameEnum::SINGLE_MODE); });
+    OnClick(btn_Match, *this, [this] {
         if (save->PlayerData.value().PlayerLevel <= 0) {
             AudioManager::Instance().PlaySound(AudioType::wrong);
             EventCenter::Broadcast(EventTypeEnum::ShowTips, "LEVEL 5 To UNLOCK");
@@ -207,17 +199,20 @@ void UIMainContentPanel::BindButtons() {
         Click();
         OpenLobby(UIPanelType::UIMatchPanel, GameEnum::MULTIPLAY_MODE);
     });
-    bind(btn_GoldTask, [this] {
+    OnClick(btn_GoldTask, *this, [this] {
         OpenLobby(UIPanelType::UIMissionPanel, GameEnum::ZOMBIE_MODE);
         Click();
     });
+}
+
+void UIMainContentPanel::BindWeaponSlots() {
     for (int slot = 0; slot < 2; ++slot) {
-        bind(weaponButtons[slot], [this, slot] {
+        OnClick(weaponButtons[slot], *this, [this, slot] {
             Click();
             SetSelectWeaponPanelActive(true, slot);
         });
     }
-    bind(btn_CloseSelectWeaponPanel, [this] {
+    OnClick(btn_CloseSelectWeaponPanel, *this, [this] {
         Click();
         SetSelectWeaponPanelActive(false, 0);
     });
@@ -261,17 +256,15 @@ void UIMainContentPanel::FreshStageBtnInfo() {
     MediumManager& hub = MediumManager::Instance();
     const int stage = std::max(hub.SelectStageID, 1);
     const int mission = std::max(hub.SelectMissionID, 1);
-    if (!save->MissionStarCountList) save->MissionStarCountList.emplace();
-    std::vector<int>& stars = *save->MissionStarCountList;
-    const int entry = stage * 10 + mission - 11;
-    if (static_cast<int>(stars.size()) <= entry) stars.resize(entry + 1, 0);
-    for (int i = 0; i < static_cast<int>(_stageStarList.size()); ++i) Show(_stageStarList[i], i < stars[entry]);
+    const int ordinal = stages::MissionOrdinal(stage, mission);
+    const int stars = stages::MissionEntry(Made(save->MissionStarCountList), ordinal, 0);
+    for (int i = 0; i < static_cast<int>(_stageStarList.size()); ++i) Show(_stageStarList[i], i < stars);
     if (_stageText) _stageText->SetText(Format("STAGE {}-{}", stage, mission));
     save->GameEnum = static_cast<int>(GameEnum::ZOMBIE_MODE);
-    GameManager::Instance().SelectZombieModeID = entry + 1;
+    GameManager::Instance().SelectZombieModeID = ordinal;
     if (_stageBGImg) {
         if (const Asset<Sprite> picture =
-                hub.GetUISprite(SpriteAtlasEnum::ModeAtlas, Format("Zombie{}", (stage - 1) % 6 + 1))) {
+                hub.GetUISprite(SpriteAtlasEnum::ModeAtlas, stages::StagePictureName(stage))) {
             _stageBGImg->SetSprite(picture);
         }
     }
@@ -279,7 +272,7 @@ void UIMainContentPanel::FreshStageBtnInfo() {
 
 void UIMainContentPanel::FreshRedDotsState() {
     Show(weaponStore_redDot, save->IsUnRevievedFreeWeapon);
-    Show(_SignInRedDot, !IsOneDay(save->SignDate, DateTime::Now()));
+    Show(_SignInRedDot, !SignInItem::IsOneDay(save->SignDate, DateTime::Now()));
     Show(_RotateRedDot, save->IsFreePrizeDraw);
 }
 
@@ -291,7 +284,7 @@ void UIMainContentPanel::FreshWeaponsShow() {
 void UIMainContentPanel::ShowSelectWeaponInfo(int slot) {
     const PlayerData& player = save->PlayerData.value();
     const int id = slot == 0 ? player.MainWeapon : player.SubWeapon;
-    const GunData* gun = GunOfId(MediumManager::Instance().GetGunDatas(), id);
+    const GunData* gun = MediumManager::Instance().FindGun(id);
     const SaveGunData* saved = save->SaveGunDataDic ? save->SaveGunDataDic->Find(id) : nullptr;
     if (!gun || !saved) return;
     // What the slot drew is what a later close of the choice list compares with.
@@ -352,13 +345,7 @@ void UIMainContentPanel::ShowStartBtnMask() {
 void UIMainContentPanel::GameStart() {
     GameManager& state = GameManager::Instance();
     if (state.IsShowFightTipsPanel || state.IsRankMatching) return;
-    if (state.IsMatching) {
-        if (!state.MatchRewardList.empty()) {
-            state.IsFinished = true;
-        } else {
-            state.IsMatching = false;
-        }
-    }
+    tournament::SetAside(state);
     // A rank match started from here is no task mission, whatever the last battle was.
     state.IsTaskMode = false;
     AudioManager::Instance().PlaySound(AudioType::start);
@@ -378,13 +365,7 @@ void UIMainContentPanel::TrainingBtnClick() {
     GameManager& state = GameManager::Instance();
     if (state.IsShowFightTipsPanel || state.IsRankMatching) return;
     state.IsStageMode = state.IsTaskMode = state.IsChickenMode = false;
-    if (state.IsMatching) {
-        if (!state.MatchRewardList.empty()) {
-            state.IsFinished = true;
-        } else {
-            state.IsMatching = false;
-        }
-    }
+    tournament::SetAside(state);
     state.IsTeachLevel = true;
     save->GameEnum = static_cast<int>(GameEnum::SPDEFENCE_MODE);
     AudioManager::Instance().PlaySound(AudioType::start);

@@ -54,6 +54,8 @@ protected:
 
 private:
     void BindButtons();
+    void BindLobbies();
+    void BindWeaponSlots();
     void Listen(bool on);
     void MakePropRows();
     void FreshPropRows();

@@ -17,7 +17,9 @@
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/MenuRules.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/StarCollectionMove.h"
+#include "game/menu/UIGetRewardPanel.h"
 
 namespace qm {
 
@@ -31,9 +33,6 @@ constexpr float kGiftDelay = 0.01f;
 constexpr float kCloseSeconds = 0.1f;
 constexpr const char* kEffectCanvas = "UICanvas/EffectPanel";
 
-MediumManager& Hub() { return MediumManager::Instance(); }
-GameManager& State() { return GameManager::Instance(); }
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
 void Push(UIPanelType type) { UIManager::Instance().PushPanel(type); }
 
 void Tint(Object& button, const char* child, Color color) {
@@ -42,14 +41,15 @@ void Tint(Object& button, const char* child, Color color) {
     }
 }
 
-void Show(Object& button, const char* child, bool shown) {
-    if (const Ref<Object> part = button.Find(child)) part->SetActive(shown);
+/// No reward display, level gift, star flight or reward panel holds the screen.
+bool ScreenFree() {
+    const MediumManager& hub = Hub();
+    return !hub.isRewardShowOpen && !hub.isOpenLevelRewardPanel && !hub.IsStarFlying && !hub.isOpenRewardPanel;
 }
 
 bool PromptsClear(bool rateToo) {
     const MediumManager& hub = Hub();
-    return !hub.isRewardShowOpen && !hub.isOpenLevelRewardPanel && !hub.IsStarFlying && !hub.isOpenRewardPanel &&
-           (rateToo ? !hub.isShowRatePanel : !hub.isShowRankPanel);
+    return ScreenFree() && (rateToo ? !hub.isShowRatePanel : !hub.isShowRankPanel);
 }
 
 }  // namespace
@@ -145,36 +145,26 @@ void UIMainPanel::Init() {
     BindTab(btn_Skill, UIPanelType::UISkillPanel, false);
     BindTab(btn_Equip, UIPanelType::UIEquipPanel, true);
     BindTab(btn_Shop, UIPanelType::UIShopPanel, false);
-
-    EventCenter::AddListener(EventTypeEnum::FreshPlayerMoney, CallBack<int>::Of<&UIMainPanel::FreshMoneyText>(*this));
-    EventCenter::AddListener(EventTypeEnum::SetPlayerAvatar, CallBack<int>::Of<&UIMainPanel::SetAvatar>(*this));
-    EventCenter::AddListener(EventTypeEnum::SetPlayerFlag, CallBack<int>::Of<&UIMainPanel::SetFlag>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshPlayerName, CallBack<>::Of<&UIMainPanel::FreshName>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshPlayerPower, CallBack<>::Of<&UIMainPanel::FreshPlayerPower>(*this));
-    EventCenter::AddListener(EventTypeEnum::OpenOtherPanel,
-                             CallBack<UIPanelType>::Of<&UIMainPanel::OpenOtherPanel>(*this));
-    EventCenter::AddListener(EventTypeEnum::OpenOtherPanel, CallBack<UIPanelType>::Of<&UIMainPanel::OpenPanel>(*this));
-    EventCenter::AddListener(EventTypeEnum::ShowRatePanel, CallBack<>::Of<&UIMainPanel::ShowRate>(*this));
-    EventCenter::AddListener(EventTypeEnum::ShowFreeWeaponPanel, CallBack<>::Of<&UIMainPanel::ShowFreeWeapon>(*this));
+    Listen(true);
     listening = true;
 }
 
 void UIMainPanel::OnDestroy() {
     if (Instance.Get() == this) Instance = nullptr;
-    if (!listening) return;
-    EventCenter::RemoveListener(EventTypeEnum::FreshPlayerMoney,
-                                CallBack<int>::Of<&UIMainPanel::FreshMoneyText>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::SetPlayerAvatar, CallBack<int>::Of<&UIMainPanel::SetAvatar>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::SetPlayerFlag, CallBack<int>::Of<&UIMainPanel::SetFlag>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshPlayerName, CallBack<>::Of<&UIMainPanel::FreshName>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshPlayerPower, CallBack<>::Of<&UIMainPanel::FreshPlayerPower>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::OpenOtherPanel,
-                                CallBack<UIPanelType>::Of<&UIMainPanel::OpenOtherPanel>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::OpenOtherPanel,
-                                CallBack<UIPanelType>::Of<&UIMainPanel::OpenPanel>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::ShowRatePanel, CallBack<>::Of<&UIMainPanel::ShowRate>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::ShowFreeWeaponPanel,
-                                CallBack<>::Of<&UIMainPanel::ShowFreeWeapon>(*this));
+    if (listening) Listen(false);
+}
+
+void UIMainPanel::Listen(bool on) {
+    using M = UIMainPanel;
+    qm::Listen(on, EventTypeEnum::FreshPlayerMoney, CallBack<int>::Of<&M::FreshMoneyText>(*this));
+    qm::Listen(on, EventTypeEnum::SetPlayerAvatar, CallBack<int>::Of<&M::SetAvatar>(*this));
+    qm::Listen(on, EventTypeEnum::SetPlayerFlag, CallBack<int>::Of<&M::SetFlag>(*this));
+    qm::Listen(on, EventTypeEnum::FreshPlayerName, CallBack<>::Of<&M::FreshName>(*this));
+    qm::Listen(on, EventTypeEnum::FreshPlayerPower, CallBack<>::Of<&M::FreshPlayerPower>(*this));
+    qm::Listen(on, EventTypeEnum::OpenOtherPanel, CallBack<UIPanelType>::Of<&M::OpenOtherPanel>(*this));
+    qm::Listen(on, EventTypeEnum::OpenOtherPanel, CallBack<UIPanelType>::Of<&M::OpenPanel>(*this));
+    qm::Listen(on, EventTypeEnum::ShowRatePanel, CallBack<>::Of<&M::ShowRate>(*this));
+    qm::Listen(on, EventTypeEnum::ShowFreeWeaponPanel, CallBack<>::Of<&M::ShowFreeWeapon>(*this));
 }
 
 void UIMainPanel::BindPush(const Ref<Object>& button, UIPanelType type, const std::function<void()>& before) {
@@ -212,9 +202,7 @@ void UIMainPanel::OpenFirstPanel() {
 void UIMainPanel::CheckStageOpen() {
     MediumManager& hub = Hub();
     if (!hub.IsStageFinishedOpCard) return;
-    hub.isJustOpenCard = false;
-    hub.isRewardShowOpen = true;
-    Push(UIPanelType::UIGetRewardPanel);
+    UIGetRewardPanel::ShowWaitingCards();
     hub.IsStageFinishedOpCard = false;
 }
 
@@ -241,7 +229,7 @@ void UIMainPanel::Unselect(Object& button) const {
     if (const Ref<Image> image = button.Get<Image>()) image->SetColor(kClear);
     Tint(button, "Text", unSelectColor);
     Tint(button, "Icon", unSelectColor);
-    Show(button, "ScanLight", false);
+    ShowChild(&button, "ScanLight", false);
 }
 
 void UIMainPanel::SetBtnClick(Ref<Object> button) {
@@ -255,7 +243,7 @@ void UIMainPanel::SetBtnClick(Ref<Object> button) {
     }
     Tint(*button, "Text", kWhite);
     Tint(*button, "Icon", kWhite);
-    Show(*button, "ScanLight", true);
+    ShowChild(button, "ScanLight", true);
 }
 
 void UIMainPanel::OpenOtherPanel(UIPanelType type) {
@@ -409,10 +397,7 @@ Routine UIMainPanel::CheckStarAdd() {
 
 Routine UIMainPanel::ShowStartMask() {
     co_await Seconds(kPromptDelay);
-    co_await Until([] {
-        const MediumManager& hub = Hub();
-        return !hub.isRewardShowOpen && !hub.isOpenLevelRewardPanel && !hub.IsStarFlying && !hub.isOpenRewardPanel;
-    });
+    co_await Until(ScreenFree);
     EventCenter::Broadcast(EventTypeEnum::ShowStartBtnMask);
 }
 

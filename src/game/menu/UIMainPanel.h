@@ -71,6 +71,7 @@ protected:
 
 private:
     void Init();
+    void Listen(bool on);
     void BindTab(const Ref<Object>& button, UIPanelType type, bool light);
     void BindPush(const Ref<Object>& button, UIPanelType type, const std::function<void()>& before = nullptr);
     void OpenFirstPanel();

@@ -1,8 +1,9 @@
 #include "game/menu/UIOpenBoxPanel.h"
 
 #include "engine/core/Strings.h"
+#include "engine/scene/Template.h"
 #include "game/data/MediumManager.h"
-#include "game/menu/UIGetRewardPanel.h"
+#include "game/menu/CardItem.h"
 
 namespace qm {
 

@@ -3,20 +3,14 @@
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
-#include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/PanelKit.h"
 #include "game/services/StorePage.h"
 
 namespace qm {
 
 QM_COMPONENT(UIRatePanel);
-
-namespace {
-
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
-
-}  // namespace
 
 void UIRatePanel::Describe(Fields<UIRatePanel>& fields) {
     fields.Require("btn_Yes", &UIRatePanel::btn_Yes);

@@ -1,10 +1,10 @@
 #include "game/menu/UIRotateMiniPanel.h"
 
 #include "engine/core/Random.h"
-#include "engine/scene/Tween.h"
 #include "game/data/GameManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/UIRotatePanel.h"
 #include "game/menu/WheelRules.h"
 
@@ -13,7 +13,6 @@ namespace qm {
 QM_COMPONENT(UIRotateMiniPanel);
 
 namespace {
-constexpr float kShowSeconds = 0.1f;
 constexpr int kFlyingGold = 4;
 }  // namespace
 
@@ -37,9 +36,7 @@ void UIRotateMiniPanel::Start() {
 
 void UIRotateMiniPanel::OnEnter() {
     ShowInPlace();
-    if (!_panel) return;
-    _panel->SetLocalScale(YZero);
-    TweenScale(_panel, 1, kShowSeconds);
+    GrowBody(_panel);
 }
 
 void UIRotateMiniPanel::Free() {

@@ -20,7 +20,6 @@ public:
     void Rotate();
 
     bool Spinning() const { return _isRotating; }
-    bool Rotated() const { return isRotated; }
     float TurntableAngle() const;
 
 private:

@@ -8,7 +8,7 @@
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
-#include "game/framework/UIEventListener.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -28,17 +28,6 @@ struct QualityStep {
 };
 /// Low, middle and high: the engine's quality level and the share of the recorded screen size drawn.
 constexpr std::array<QualityStep, 3> kQualitySteps{{{1, 0.75f}, {4, 0.9f}, {6, 1.f}}};
-
-SystemData& Settings(SaveData& save) {
-    if (!save.SystemData) save.SystemData.emplace();
-    return *save.SystemData;
-}
-
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
-
-void OnClick(const Ref<Object>& button, Component* owner, std::function<void()> act) {
-    if (button) UIEventListener::GET(*button).OnClick.Add(owner, [act = std::move(act)](Object&) { act(); });
-}
 
 }  // namespace
 
@@ -62,7 +51,7 @@ void SettingItem::Describe(Fields<SettingItem>& fields) {
 }
 
 void SettingItem::Awake() {
-    OnClick(btn_Click, this, [this] { SetPropValue(true); });
+    OnClick(btn_Click, *this, [this] { SetPropValue(true); });
 }
 
 void SettingItem::Init(int id) {
@@ -78,7 +67,7 @@ void SettingItem::Init(int id) {
 void SettingItem::SetPropValue(bool needChange) {
     Click();
     if (isChange || !save) return;
-    SystemData& settings = Settings(*save);
+    SystemData& settings = Made(save->SystemData);
     switch (ID) {
         case 3:
             Owner().SetActive(false);
@@ -137,10 +126,10 @@ int UISettingPanel::LanguageIndex(int code) {
 }
 
 void UISettingPanel::Start() {
-    for (const Ref<Object>& button : {btn_Close, btn_Back, btn_Save}) OnClick(button, this, [this] { ClosePanel(); });
-    OnClick(btn_LOW, this, [this] { LOWQualityClick(); });
-    OnClick(btn_MID, this, [this] { MIDQualityClick(); });
-    OnClick(btn_NEW, this, [this] { NEWQualityClick(); });
+    for (const Ref<Object>& button : {btn_Close, btn_Back, btn_Save}) OnClick(button, *this, [this] { ClosePanel(); });
+    OnClick(btn_LOW, *this, [this] { LOWQualityClick(); });
+    OnClick(btn_MID, *this, [this] { MIDQualityClick(); });
+    OnClick(btn_NEW, *this, [this] { NEWQualityClick(); });
     if (dropdown_Language) dropdown_Language->changed.Add(this, [this](int index) { LanguageChanged(index); });
     if (SensitivitySlider) SensitivitySlider->changed.Add(this, [this](float value) { SetSensitivity(value); });
     _pictureQualities.clear();
@@ -151,7 +140,7 @@ void UISettingPanel::Start() {
         }
     }
     Quality();
-    if (dropdown_Language) dropdown_Language->SetValue(LanguageIndex(Settings(SaveData::Instance()).Language));
+    if (dropdown_Language) dropdown_Language->SetValue(LanguageIndex(Made(SaveData::Instance().SystemData).Language));
 }
 
 void UISettingPanel::OnEnter() {
@@ -161,7 +150,7 @@ void UISettingPanel::OnEnter() {
         save = &SaveData::Instance();
         AddItem();
     }
-    SetSensitivity(Settings(*save).SensitivityValue);
+    SetSensitivity(Made(save->SystemData).SensitivityValue);
 }
 
 void UISettingPanel::OnExit() {
@@ -185,7 +174,7 @@ void UISettingPanel::AddItem() {
 }
 
 void UISettingPanel::Quality() {
-    const int saved = Settings(SaveData::Instance()).PrictureMass;
+    const int saved = Made(SaveData::Instance().SystemData).PrictureMass;
     for (int i = 0; i < static_cast<int>(_pictureQualities.size()); ++i) {
         if (_pictureQualities[i]) _pictureQualities[i]->Picture(i == saved);
     }
@@ -193,7 +182,7 @@ void UISettingPanel::Quality() {
 
 // The window stays as the player made it; the share of it that the world is drawn at follows the step.
 void UISettingPanel::QualityClick(int step) {
-    SystemData& settings = Settings(SaveData::Instance());
+    SystemData& settings = Made(SaveData::Instance().SystemData);
     settings.PrictureMass = step;
     Quality();
     const QualityStep& chosen = kQualitySteps.at(step);
@@ -210,12 +199,12 @@ void UISettingPanel::SetSensitivity(float value) {
     if (!SensitivitySlider) return;
     SensitivitySlider->SetValue(value);
     if (Text_Sensitivity) Text_Sensitivity->SetText(std::to_string(RoundToInt(SensitivitySlider->Value() * 100)) + "%");
-    Settings(SaveData::Instance()).SensitivityValue = value;
+    Made(SaveData::Instance().SystemData).SensitivityValue = value;
 }
 
 void UISettingPanel::LanguageChanged(int index) {
     if (index >= 0 && index < static_cast<int>(kLanguageCodes.size()))
-        Settings(SaveData::Instance()).Language = kLanguageCodes[index];
+        Made(SaveData::Instance().SystemData).Language = kLanguageCodes[index];
     for (const Ref<mTextAdd>& label : Scene::FindComponents<mTextAdd>()) label->SetValue();
 }
 

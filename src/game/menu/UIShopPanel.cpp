@@ -13,6 +13,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/ShopRules.h"
 
 namespace qm {
@@ -24,8 +25,6 @@ namespace {
 
 // Badge pictures are named from the template folder.
 constexpr std::string_view kPictureRoot = "Prefabs/";
-
-void Play(AudioType sound) { AudioManager::Instance().PlaySound(sound); }
 
 Asset<Sprite> Badge(const std::string& name) {
     const std::string path = Format("{}{}", kPictureRoot, name);

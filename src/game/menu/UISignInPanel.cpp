@@ -1,6 +1,5 @@
 #include "game/menu/UISignInPanel.h"
 
-#include "engine/scene/Tween.h"
 #include "game/armory/Weapon3DItem.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
@@ -8,6 +7,8 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/MenuRules.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -16,7 +17,6 @@ QM_COMPONENT(UISignInPanel);
 
 namespace {
 
-constexpr float kShowSeconds = 0.1f;
 /// The days' models stand apart so that each camera sees only its own.
 constexpr float kDaySpacing = 100;
 
@@ -90,23 +90,18 @@ void UISignInPanel::Start() {
     if (btn_Back) UIEventListener::GET(*btn_Back).OnClick.Add(this, [this](Object&) { ClosePanel(); });
 }
 
-void UISignInPanel::OnDestroy() {
-    if (listening)
-        EventCenter::RemoveListener(EventTypeEnum::FreshSignInReward,
-                                    CallBack<>::Of<&UISignInPanel::FreshRewardList>(*this));
+void UISignInPanel::OnDestroy() { Listen(false); }
+
+void UISignInPanel::Listen(bool on) {
+    if (listening == on) return;
+    qm::Listen(on, EventTypeEnum::FreshSignInReward, CallBack<>::Of<&UISignInPanel::FreshRewardList>(*this));
+    listening = on;
 }
 
 void UISignInPanel::OnEnter() {
     ShowInPlace();
-    if (_panel) {
-        _panel->SetLocalScale(YZero);
-        TweenScale(_panel, 1, kShowSeconds);
-    }
-    if (!listening) {
-        EventCenter::AddListener(EventTypeEnum::FreshSignInReward,
-                                 CallBack<>::Of<&UISignInPanel::FreshRewardList>(*this));
-        listening = true;
-    }
+    GrowBody(_panel);
+    Listen(true);
     InitSet();
     ShowPreviews(true);
     FreshRewardList();
@@ -115,10 +110,9 @@ void UISignInPanel::OnEnter() {
 void UISignInPanel::InitSet() {
     if (built) return;
     built = true;
-    const std::vector<GunData>& guns = MediumManager::Instance().GetGunDatas();
-    for (size_t i = 0; i < _rewardList.size() && i < kGunIds.size(); ++i) {
-        const auto gun = std::ranges::find(guns, kGunIds[i], &GunData::ID);
-        if (gun != guns.end() && _rewardList[i]) _rewardList[i]->Init(*gun, static_cast<int>(i), i == 0);
+    for (size_t i = 0; i < _rewardList.size() && i < menu::kSignInGuns.size(); ++i) {
+        const GunData* gun = MediumManager::Instance().FindGun(menu::kSignInGuns[i]);
+        if (gun && _rewardList[i]) _rewardList[i]->Init(*gun, static_cast<int>(i), i == 0);
     }
 }
 
@@ -141,11 +135,7 @@ void UISignInPanel::OnPause() { ShowPreviews(false); }
 void UISignInPanel::OnResume() { ShowPreviews(true); }
 
 void UISignInPanel::OnExit() {
-    if (listening) {
-        EventCenter::RemoveListener(EventTypeEnum::FreshSignInReward,
-                                    CallBack<>::Of<&UISignInPanel::FreshRewardList>(*this));
-        listening = false;
-    }
+    Listen(false);
     HideAway();
 }
 

@@ -51,9 +51,6 @@ class UISignInPanel : public UIBase {
 public:
     static void Describe(Fields<UISignInPanel>& fields);
 
-    /// The guns of the three days, by id.
-    static constexpr std::array<int, 3> kGunIds{33, 35, 36};
-
     void OnEnter() override;
     void OnPause() override;
     void OnResume() override;
@@ -64,6 +61,7 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
+    void Listen(bool on);
     void InitSet();
     void ShowPreviews(bool shown) const;
 

@@ -1,11 +1,11 @@
 #include "game/menu/UIWeaponRewardPanel.h"
 
-#include "engine/scene/Tween.h"
 #include "game/data/MediumManager.h"
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
 #include "game/menu/NewPropItem.h"
+#include "game/menu/PanelKit.h"
 
 namespace qm {
 
@@ -13,11 +13,8 @@ QM_COMPONENT(UIWeaponRewardPanel);
 
 namespace {
 
-constexpr float kShowSeconds = 0.1f;
 constexpr std::array kRows{PropEnum::Firepower, PropEnum::Ammunition, PropEnum::CriticalStrike, PropEnum::Accuracy};
 const Vec2 kRowsAt{0, -190};
-
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
 
 }  // namespace
 
@@ -56,10 +53,7 @@ void UIWeaponRewardPanel::Start() {
 
 void UIWeaponRewardPanel::OnEnter() {
     ShowInPlace();
-    if (_cardPanel) {
-        _cardPanel->SetLocalScale(YZero);
-        TweenScale(_cardPanel, 1, kShowSeconds);
-    }
+    GrowBody(_cardPanel);
     showcase.Drop();
     if (MediumManager::Instance().isFreeRewardWeapon) {
         ShowFreeWeapon();

@@ -8,16 +8,6 @@ namespace qm {
 
 QM_COMPONENT(FightItem);
 
-namespace {
-
-const SkillData* SkillRow(int id) {
-    const std::vector<SkillData>& rows = MediumManager::Instance().GetSkillDatas();
-    const auto row = std::ranges::find(rows, id, &SkillData::ID);
-    return row == rows.end() ? nullptr : &*row;
-}
-
-}  // namespace
-
 void FightItem::Describe(Fields<FightItem>& fields) {
     fields.Add("_otherBG", &FightItem::_otherBG);
     fields.Add("_playerBG", &FightItem::_playerBG);
@@ -48,7 +38,7 @@ void FightItem::Init(const SportPlayerInfo& info) {
 void FightItem::ShowSkills(const std::vector<int>& skills) {
     for (std::size_t k = 0; k < _skillImgList.size(); ++k) {
         if (!_skillImgList[k]) continue;
-        const SkillData* row = k < skills.size() ? SkillRow(skills[k]) : nullptr;
+        const SkillData* row = k < skills.size() ? MediumManager::Instance().FindSkill(skills[k]) : nullptr;
         _skillImgList[k]->SetSprite(row ? MediumManager::Instance().GetUISprite(SpriteAtlasEnum::SkillAtlas, row->Name)
                                         : Asset<Sprite>());
         _skillImgList[k]->SetColor(row ? kWhite : kClear);

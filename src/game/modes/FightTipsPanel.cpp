@@ -9,6 +9,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/modes/TournamentRules.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace qm {
@@ -17,7 +18,6 @@ QM_COMPONENT(FightTipsPanel);
 
 namespace {
 
-constexpr int kFeePerLevel = 1000;
 constexpr float kChickenWaitSeconds = 5;
 /// Team matches are fought on the maps between these build indices, both included; duels on the second range.
 constexpr int kFirstTeamScene = 4;
@@ -154,7 +154,7 @@ Routine FightTipsPanel::StartMatch() {
     ShowTip(true);
     if (!rank) {
         // The bracket has tested the balance before the push.
-        state.ChangePlayerMoney(-SaveData::Instance().MatchLevel * kFeePerLevel, 2);
+        state.ChangePlayerMoney(-tournament::Fee(SaveData::Instance().MatchLevel), 2);
     } else if (!MediumManager::Instance().IsAutoMatch) {
         EventCenter::Broadcast(EventTypeEnum::StartToRankMatch);
     }

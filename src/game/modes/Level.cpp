@@ -10,6 +10,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/modes/TournamentRules.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace qm {
@@ -27,8 +28,7 @@ constexpr int kSecondsADay = 24 * 60 * 60;
 /// The save's start time of a mission; a list too short for it reads as never started.
 DateTime& StartTimeOf(int id) {
     SaveData& save = SaveData::Instance();
-    if (!save.MissionLockDataTimeList) save.MissionLockDataTimeList.emplace();
-    std::vector<DateTime>& times = *save.MissionLockDataTimeList;
+    std::vector<DateTime>& times = Made(save.MissionLockDataTimeList);
     if (static_cast<int>(times.size()) <= id) times.resize(static_cast<std::size_t>(id) + 1);
     return times[static_cast<std::size_t>(id)];
 }
@@ -127,13 +127,7 @@ void Level::Update() {
 void Level::Begin() {
     GameManager& state = GameManager::Instance();
     if (state.IsRankMatching || state.IsShowFightTipsPanel) return;
-    if (state.IsMatching) {
-        if (!state.MatchRewardList.empty()) {
-            state.IsFinished = true;
-        } else {
-            state.IsMatching = false;
-        }
-    }
+    tournament::SetAside(state);
     isUnlock = false;
     _dtTime = StartTimeOf(_missionID) = DateTime::Now();
     AudioManager::Instance().PlaySound(AudioType::start);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/data/GameManager.h"
+
 namespace qm::tournament {
 
 int RewardsEarned(int roundCount, int prizes) { return std::clamp(roundCount - 1, 0, std::max(prizes, 0)); }
@@ -39,6 +41,15 @@ std::optional<int> PickSkill(const std::vector<SkillData>& rows, int pool, int d
     for (int i = 0; i < size; ++i)
         if (!isTaken(rows[static_cast<std::size_t>(i)].ID)) return rows[static_cast<std::size_t>(i)].ID;
     return rows[static_cast<std::size_t>(std::max(size, 1) - 1)].ID;
+}
+
+void SetAside(GameManager& state) {
+    if (!state.IsMatching) return;
+    if (!state.MatchRewardList.empty()) {
+        state.IsFinished = true;
+    } else {
+        state.IsMatching = false;
+    }
 }
 
 }  // namespace qm::tournament

@@ -8,6 +8,10 @@
 
 #include "game/data/ArmoryData.h"
 
+namespace qm {
+class GameManager;
+}
+
 namespace qm::tournament {
 
 inline constexpr int kFights = 4;
@@ -40,5 +44,9 @@ void SortRewards(std::vector<EquipData>& rewards);
 /// A skill for an opponent: the row at `drawn` among the first `pool` rows, or, when that one is already `taken`,
 /// the first of those rows that is not; when all are, the last of them. None without rows.
 std::optional<int> PickSkill(const std::vector<SkillData>& rows, int pool, int drawn, const std::vector<int>& taken);
+
+/// Another battle starts while a tournament runs: one with prizes won is finished, so its tab pays them on the way
+/// back; one without is dropped.
+void SetAside(GameManager& state);
 
 }  // namespace qm::tournament

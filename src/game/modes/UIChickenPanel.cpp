@@ -10,23 +10,14 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/PanelKit.h"
+#include "game/menu/UIGetRewardPanel.h"
 #include "game/modes/Message.h"
 #include "game/modes/TakeUpEquipItem.h"
 
 namespace qm {
 
 QM_COMPONENT(UIChickenPanel);
-
-namespace {
-
-MediumManager& Hub() { return MediumManager::Instance(); }
-
-std::vector<RewardCardItem>& Bag(SaveData& save) {
-    if (!save.CollectEquipList) save.CollectEquipList.emplace();
-    return *save.CollectEquipList;
-}
-
-}  // namespace
 
 void UIChickenPanel::Describe(Fields<UIChickenPanel>& fields) {
     fields.Add("btn_Chalange", &UIChickenPanel::btn_Chalange);
@@ -64,11 +55,8 @@ void UIChickenPanel::OnDestroy() {
 
 void UIChickenPanel::Listen(bool on) {
     using C = UIChickenPanel;
-    const auto change = [on](EventTypeEnum id, CallBack<> callBack) {
-        on ? EventCenter::AddListener(id, callBack) : EventCenter::RemoveListener(id, callBack);
-    };
-    change(EventTypeEnum::StartToChickenModeMatch, CallBack<>::Of<&C::StartToChickenModeMatch>(*this));
-    change(EventTypeEnum::CollectChickenEquip, CallBack<>::Of<&C::GetCollectEquip>(*this));
+    qm::Listen(on, EventTypeEnum::StartToChickenModeMatch, CallBack<>::Of<&C::StartToChickenModeMatch>(*this));
+    qm::Listen(on, EventTypeEnum::CollectChickenEquip, CallBack<>::Of<&C::GetCollectEquip>(*this));
     listening = on;
 }
 
@@ -87,7 +75,7 @@ Routine UIChickenPanel::InitNextFrame() {
 void UIChickenPanel::InitPlayerInfo() {
     GameManager::Instance().IsChickenMode = false;
     if (_playerMessage) _playerMessage->Init(*Roster::PlayerRecord(*save));
-    const std::vector<RewardCardItem>& bag = Bag(*save);
+    const std::vector<RewardCardItem>& bag = Made(save->CollectEquipList);
     for (std::size_t slot = 0; slot < _takeUpEquipList.size(); ++slot) {
         if (!_takeUpEquipList[slot]) continue;
         if (slot < bag.size()) {
@@ -136,7 +124,7 @@ void UIChickenPanel::ShowMatching(bool matching) {
 
 // An empty bag keeps the day's free collect.
 void UIChickenPanel::CollectBtnClick() {
-    if (Bag(*save).empty()) return;
+    if (Made(save->CollectEquipList).empty()) return;
     MediumManager& hub = Hub();
     if (hub.isFirstCollectChickenEquip) {
         GetCollectEquip();
@@ -157,23 +145,21 @@ void UIChickenPanel::GetCollectEquip() {
 
 // The second batch waits until the reward panel has shown and closed the first.
 Routine UIChickenPanel::OpenRewardCardPanel() {
-    std::vector<RewardCardItem>& bag = Bag(*save);
+    std::vector<RewardCardItem>& bag = Made(save->CollectEquipList);
     if (std::ssize(bag) > kBatch) {
         HandOver({bag.begin(), bag.begin() + kBatch});
         bag.erase(bag.begin(), bag.begin() + kBatch);
         co_await Seconds(kBatchPause);
         co_await Until([] { return !Hub().isOpenRewardPanel; });
     }
-    HandOver(std::exchange(Bag(*save), {}));
+    HandOver(std::exchange(Made(save->CollectEquipList), {}));
     co_await NextFrame();
 }
 
 void UIChickenPanel::HandOver(std::vector<RewardCardItem> cards) {
     MediumManager& hub = Hub();
     hub.RewardCardList.insert(hub.RewardCardList.end(), cards.begin(), cards.end());
-    hub.isJustOpenCard = false;
-    hub.isRewardShowOpen = true;
-    UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
+    UIGetRewardPanel::ShowWaitingCards();
 }
 
 }  // namespace qm

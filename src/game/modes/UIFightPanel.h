@@ -65,6 +65,11 @@ private:
     std::string OpponentName() const;
     void Finish(std::size_t card, const std::vector<Ref<FightItem>>& cards) const;
     void ShowButton(ButtonShow show);
+    /// The entry at `index`, or an empty one past the end.
+    template <class List>
+    static typename List::value_type At(const List& list, std::size_t index) {
+        return index < list.size() ? list[index] : typename List::value_type{};
+    }
     void ShowLevel();
     void PushStartTip();
     void RefuseFee();

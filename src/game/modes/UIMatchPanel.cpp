@@ -10,9 +10,9 @@
 #include "game/data/SaveData.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/EventCenter.h"
-#include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
 #include "game/menu/MenuRules.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/StarCollectionMove.h"
 #include "game/menu/UIMainPanel.h"
 #include "game/modes/MatchMemberBtn.h"
@@ -34,11 +34,6 @@ constexpr float kFastestMatch = 0.3f;
 constexpr float kSlowestMatch = 1.0f;
 constexpr int kGoldGift = 10000;
 constexpr int kSmallestTeam = 3;
-
-SaveData& Save() { return SaveData::Instance(); }
-MediumManager& Hub() { return MediumManager::Instance(); }
-GameManager& State() { return GameManager::Instance(); }
-void Click() { AudioManager::Instance().PlaySound(AudioType::click); }
 
 /// No reward display, level gift or star flight holds the screen.
 bool ScreenFree() {
@@ -107,25 +102,19 @@ void UIMatchPanel::OnDestroy() {
 }
 
 void UIMatchPanel::BindButtons() {
-    const auto bind = [this](const Ref<Object>& button, void (UIMatchPanel::*act)()) {
-        if (button) UIEventListener::GET(*button).OnClick.Add(this, [this, act](Object&) { (this->*act)(); });
-    };
-    bind(btn_Chalange, &UIMatchPanel::BeginClick);
-    bind(btn_AddRankLevel, &UIMatchPanel::AddRankLevel);
-    bind(btn_SubRankLevel, &UIMatchPanel::SubRankLevel);
-    bind(btn_AddGold, &UIMatchPanel::AddGold);
-    bind(btn_Rank, &UIMatchPanel::OpenRankPanel);
-    bind(btn_Back, &UIMatchPanel::Back);
+    OnClick(btn_Chalange, *this, [this] { BeginClick(); });
+    OnClick(btn_AddRankLevel, *this, [this] { AddRankLevel(); });
+    OnClick(btn_SubRankLevel, *this, [this] { SubRankLevel(); });
+    OnClick(btn_AddGold, *this, [this] { AddGold(); });
+    OnClick(btn_Rank, *this, [this] { OpenRankPanel(); });
+    OnClick(btn_Back, *this, [this] { Back(); });
 }
 
 void UIMatchPanel::Listen(bool on) {
     using C = UIMatchPanel;
-    const auto change = [on](EventTypeEnum id, auto callBack) {
-        on ? EventCenter::AddListener(id, callBack) : EventCenter::RemoveListener(id, callBack);
-    };
-    change(EventTypeEnum::StartToRankMatch, CallBack<>::Of<&C::StartToRankMatch>(*this));
-    change(EventTypeEnum::MatchFreshMemberBtns, CallBack<>::Of<&C::FreshMemberBtns>(*this));
-    change(EventTypeEnum::FreshMainWeapon, CallBack<>::Of<&C::SetPlayerShow>(*this));
+    qm::Listen(on, EventTypeEnum::StartToRankMatch, CallBack<>::Of<&C::StartToRankMatch>(*this));
+    qm::Listen(on, EventTypeEnum::MatchFreshMemberBtns, CallBack<>::Of<&C::FreshMemberBtns>(*this));
+    qm::Listen(on, EventTypeEnum::FreshMainWeapon, CallBack<>::Of<&C::SetPlayerShow>(*this));
     listening = on;
 }
 
@@ -207,30 +196,7 @@ Routine UIMatchPanel::ShowAddStar(int addLevel, int firstStars, int newStars, bo
         SetRankIcon(Save().RankLevel);
         if (_rankIcon) Show(_rankIcon->Owner().Find("RankUp"), true);
         co_await Until([&hub] { return ScreenFree() && !hub.isOpenRewardPanel; });
-        if (starFly) {
-            rankUpOwed = false;
-            Save().PlayerData->RankPower += Random.Range(kFirstPowerGain, kPowerGainAfterLast);
-            EventCenter::Broadcast(EventTypeEnum::FreshPlayerPower);
-            _flyStarCount = 0;
-            const Ref<UIMainPanel> menu = UIMainPanel::Instance;
-            if (_starFlyContrl && menu && menu->ExpParent) {
-                const Ref<UIMatchPanel> self = this;
-                auto landed = std::make_shared<int>(0);
-                _starFlyContrl->PlayStarTween(*_starParent, *menu->ExpParent, [self, landed](bool interrupted) {
-                    ++*landed;
-                    if (self) {
-                        self->StarFlyPerFinished(interrupted);
-                    } else {
-                        LandInSave(*landed);
-                    }
-                });
-                hub.isOpenLevelRewardPanel = true;
-            } else {
-                // Without the frame the stars have nowhere to fly; the reward is the same.
-                for (int i = 1; i <= match::kStarsPerLevel; ++i) LandInSave(i);
-            }
-            co_await Until(ScreenFree);
-        }
+        if (starFly) co_await FlyRankStars();
         for (const Ref<RankStarItem>& star : _rankStarList) {
             if (star) star->StarShowInit(false);
         }
@@ -249,6 +215,32 @@ Routine UIMatchPanel::ShowAddStar(int addLevel, int firstStars, int newStars, bo
         UIManager::Instance().PushPanel(UIPanelType::UIRankPanel);
     }
     SendPrompts();
+}
+
+// The new rank's power, and its stars flown into the frame's experience pips.
+Routine UIMatchPanel::FlyRankStars() {
+    rankUpOwed = false;
+    Save().PlayerData->RankPower += Random.Range(kFirstPowerGain, kPowerGainAfterLast);
+    EventCenter::Broadcast(EventTypeEnum::FreshPlayerPower);
+    _flyStarCount = 0;
+    const Ref<UIMainPanel> menu = UIMainPanel::Instance;
+    if (_starFlyContrl && menu && menu->ExpParent) {
+        const Ref<UIMatchPanel> self = this;
+        auto landed = std::make_shared<int>(0);
+        _starFlyContrl->PlayStarTween(*_starParent, *menu->ExpParent, [self, landed](bool interrupted) {
+            ++*landed;
+            if (self) {
+                self->StarFlyPerFinished(interrupted);
+            } else {
+                LandInSave(*landed);
+            }
+        });
+        Hub().isOpenLevelRewardPanel = true;
+    } else {
+        // Without the frame the stars have nowhere to fly; the reward is the same.
+        for (int i = 1; i <= match::kStarsPerLevel; ++i) LandInSave(i);
+    }
+    co_await Until(ScreenFree);
 }
 
 // Only the stars that the row has are touched: at the top rank the points can pass ten stars or fall below none.

@@ -57,6 +57,7 @@ private:
     void GrantOwedRankUp();
     void Back();
     Routine ShowAddStar(int addLevel, int firstStars, int newStars, bool starFly);
+    Routine FlyRankStars();
     Routine PlayersInit();
     Routine ShowAutoMatch();
     Routine LightStars(int from, int count);

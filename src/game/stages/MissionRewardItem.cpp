@@ -4,8 +4,8 @@
 #include "game/data/MediumManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/UIEventListener.h"
-#include "game/framework/UIManager.h"
 #include "game/menu/GetRewardCommon.h"
+#include "game/menu/UIGetRewardPanel.h"
 #include "game/stages/StageRules.h"
 
 namespace qm {
@@ -59,9 +59,8 @@ bool MissionRewardItem::Taken() const {
 }
 
 void MissionRewardItem::MarkTaken() {
-    auto& lists = SaveData::Instance().MissionReceivedCountList;
-    if (!lists) lists.emplace();
-    std::vector<bool>& flags = stages::MissionEntry(*lists, ordinal, std::vector<bool>(3, false));
+    std::vector<bool>& flags =
+        stages::MissionEntry(Made(SaveData::Instance().MissionReceivedCountList), ordinal, std::vector<bool>(3, false));
     if (static_cast<int>(flags.size()) <= _rewardIndex) flags.resize(3, false);
     flags[static_cast<std::size_t>(_rewardIndex)] = true;
 }
@@ -99,19 +98,11 @@ void MissionRewardItem::GetMissionReward() {
     MediumManager& hub = MediumManager::Instance();
     GameManager& state = GameManager::Instance();
     switch (_rewardIndex) {
-        case 2: {
-            RewardCardItem card;
-            const GetRewardCommon& maker = GetRewardCommon::Instance();
-            const std::optional<SkillData> skill =
-                Random.Value() < kGunCardShare ? std::nullopt : maker.GetARandomAlreadyHasSkillData();
-            skill ? card.Init(CardEnum::SKILL, *skill, _count)
-                  : card.Init(CardEnum::WEAPON, maker.GetARandomAlreadyHasGunData(), _count);
-            hub.RewardCardList.push_back(card);
-            hub.isJustOpenCard = false;
-            hub.isRewardShowOpen = true;
-            UIManager::Instance().PushPanel(UIPanelType::UIGetRewardPanel);
+        case 2:
+            hub.RewardCardList.push_back(
+                GetRewardCommon::Instance().GetAGunOrSkillCard(Random.Value() >= kGunCardShare, _count));
+            UIGetRewardPanel::ShowWaitingCards();
             break;
-        }
         case 1:
             state.ChangePlayerGold(_count, 2, nullptr);
             AudioManager::Instance().PlaySound(AudioType::money);

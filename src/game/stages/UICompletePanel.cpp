@@ -2,11 +2,9 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Strings.h"
-#include "engine/render/Light.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/UiTweens.h"
 #include "game/armory/PaintItem.h"
 #include "game/battle/BattleDataModel.h"
@@ -18,12 +16,11 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
-#include "game/menu/GetRewardCommon.h"
+#include "game/menu/PanelKit.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace qm {
 
-QM_COMPONENT(RewardItem);
 QM_COMPONENT(UICompletePanel);
 
 namespace {
@@ -31,24 +28,14 @@ namespace {
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kRowsWait = 1;
 constexpr float kTypeSeconds = 0.3f;
-constexpr float kPopSeconds = 0.25f;
+constexpr float kPopSeconds = 0.25f;    // of the amounts and buttons
 constexpr float kCellStep = 0.1f;       // seconds between two cells' reveals
 constexpr float kButtonsAfter = 0.5f;   // seconds from the amounts to the buttons
 constexpr float kAmountFrom = 3;        // scale the amounts pop in from
 constexpr float kAccuracyStep = 0.05f;  // of the tournament bots' aim per result
-constexpr float kTattoLight = 0.7f;
 constexpr int kRussian = 30;
 constexpr float kSurviveMoneyIconX = -256;
 constexpr float kSurviveMoneyTextX = -137;
-const Vec3 kSingleIconAt{0, -12, 0};
-constexpr float kSingleIconScale = 1.2f;
-
-void ShowChild(const Ref<Object>& row, std::string_view name, bool shown) {
-    if (!row) return;
-    if (const Ref<Object> child = row->Find(name)) child->SetActive(shown);
-}
-
-SaveData& Save() { return SaveData::Instance(); }
 
 GameEnum Mode() { return static_cast<GameEnum>(Save().GameEnum); }
 
@@ -59,157 +46,6 @@ void SetLocalX(const Ref<Object>& object, float x) {
 }
 
 }  // namespace
-
-void RewardItem::Describe(Fields<RewardItem>& fields) {
-    fields.Add("_rewardName", &RewardItem::_rewardName);
-    fields.Add("_rewardImg", &RewardItem::_rewardImg);
-    fields.Add("_numText", &RewardItem::_numText);
-    fields.Add("_card", &RewardItem::_card);
-    fields.Add("_paintItem", &RewardItem::_paintItem);
-    fields.Add("_tattooFrame", &RewardItem::_tattooFrame);
-    fields.Add("_tattooColor", &RewardItem::_tattooColor);
-}
-
-void RewardItem::Init(CardEnum kind, int count, Ref<Object> effect, Ref<UICompletePanel> panel, float delay) {
-    _cardEnum = kind;
-    _count = count;
-    _effect = effect;
-    _uiPanel = panel;
-    _showDelay = delay;
-    if (_rewardImg) _rewardImg->Owner().SetActive(true);
-    Show(_card, true);
-    if (_numText) _numText->Owner().SetActive(true);
-    if (_paintItem) _paintItem->Owner().SetActive(false);
-    switch (kind) {
-        case CardEnum::WEAPON:
-            GetWeaponReward();
-            break;
-        case CardEnum::SKILL:
-            GetSkillReward();
-            break;
-        case CardEnum::EQUIP:
-            GetEquipReward();
-            break;
-        case CardEnum::WEAPONEQUIP:
-            GetWeaponEquipReward();
-            break;
-        case CardEnum::TATTO:
-            GetTattoCard();
-            break;
-        default:
-            throw std::out_of_range("cardEnum");
-    }
-    StartRoutine(ShowThisReward());
-}
-
-RewardCardItem RewardItem::Card() const {
-    RewardCardItem card;
-    switch (_cardEnum) {
-        case CardEnum::TATTO:
-            card.Init(CardEnum::TATTO, _tID);
-            break;
-        case CardEnum::EQUIP:
-            card.Init(CardEnum::EQUIP, _rewardEquipData.value());
-            break;
-        case CardEnum::WEAPON:
-            card.Init(CardEnum::WEAPON, _rewardGunData.value(), _count);
-            break;
-        case CardEnum::SKILL:
-            card.Init(CardEnum::SKILL, _rewardSkillData.value(), _count);
-            break;
-        case CardEnum::WEAPONEQUIP:
-            card.Init(CardEnum::WEAPONEQUIP, _rewardWeaponEquipData.value());
-            break;
-        default:
-            throw std::out_of_range("cardEnum");
-    }
-    return card;
-}
-
-void RewardItem::GetWeaponReward() {
-    _rewardGunData = GetRewardCommon::Instance().GetARandomAlreadyHasGunData();
-    if (_rewardName) _rewardName->SetText(_rewardGunData->ShowName);
-    ShowIcon(MediumManager::Instance().GetGunSprite(_rewardGunData->GunName), true);
-}
-
-void RewardItem::GetSkillReward() {
-    _rewardSkillData = GetRewardCommon::Instance().GetARandomAlreadyHasSkillData();
-    if (!_rewardSkillData) {  // no skill to give: the draw keeps to guns
-        _cardEnum = CardEnum::WEAPON;
-        GetWeaponReward();
-        return;
-    }
-    if (_rewardName) _rewardName->SetText(_rewardSkillData->Name);
-    ShowIcon(MediumManager::Instance().GetUISprite(SpriteAtlasEnum::SkillAtlas, _rewardSkillData->Name), false);
-}
-
-void RewardItem::GetEquipReward() {
-    _rewardEquipData = GetRewardCommon::Instance().GetAEquipData(nullptr, false, 0);
-    Show(_card, false);
-    if (_rewardName) _rewardName->SetText(_rewardEquipData->Name);
-    ShowIcon(MediumManager::Instance().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, _rewardEquipData->Name), false);
-}
-
-void RewardItem::GetWeaponEquipReward() {
-    _rewardWeaponEquipData = GetRewardCommon::Instance().GetAWeaponEquipData(nullptr, false, 0);
-    Show(_card, false);
-    if (_rewardName) _rewardName->SetText(_rewardWeaponEquipData->Name);
-    ShowIcon(MediumManager::Instance().GetUISprite(SpriteAtlasEnum::EquipIconAtlas, _rewardWeaponEquipData->Name),
-             false);
-}
-
-void RewardItem::GetTattoCard() {
-    _tID = GetRewardCommon::Instance().GetARandomTattoCardID();
-    Show(_card, false);
-    if (const Ref<Image> frame = Owner().Get<Image>()) {
-        if (_tattooFrame) frame->SetSprite(_tattooFrame);
-        frame->SetColor(_tattooColor);
-    }
-    if (_rewardImg) _rewardImg->Owner().SetActive(false);
-    if (_numText) _numText->Owner().SetActive(false);
-    if (_paintItem) {
-        _paintItem->Owner().SetActive(true);
-        if (!_paintItem->IsInitialised()) _paintItem->Init();
-        _paintItem->Fresh(Format("Tatto{}", _tID), 0, true);
-    }
-    if (_rewardName) {
-        _rewardName->SetText(Format("TATTO{}", _tID));
-        _rewardName->SetColor(kBlack);
-    }
-}
-
-// A sprite that is not there yet leaves the template's picture of the kind.
-void RewardItem::ShowIcon(const Asset<Sprite>& sprite, bool byParent) {
-    if (!_rewardImg) return;
-    const Ref<Rect> rect = _rewardImg->Owner().Get<Rect>();
-    if (sprite && rect) {
-        const Ref<Object> parent = _rewardImg->Owner().Parent();
-        const float reference =
-            byParent && parent && parent->Get<Rect>() ? parent->Get<Rect>()->Width() : rect->Width();
-        _rewardImg->SetSprite(sprite);
-        _rewardImg->SetNativeSize();
-        const float longest = std::max(rect->Width(), rect->Height());
-        if (longest > 0) rect->SetSize(rect->Size() * (reference / longest));
-    }
-    if (_count == 1) {
-        _rewardImg->Owner().SetLocalPosition(kSingleIconAt);
-        _rewardImg->Owner().SetLocalScale(kSingleIconScale);
-        if (_numText) _numText->Owner().SetActive(false);
-    } else if (_numText) {
-        _numText->SetNumber(_count);
-    }
-}
-
-Routine RewardItem::ShowThisReward() {
-    Owner().SetLocalScale(0);
-    co_await Seconds(_showDelay);
-    AudioManager::Instance().PlaySound(AudioType::jiangli);
-    TweenScale(&Owner(), 1, kPopSeconds);
-    if (_effect) {
-        _effect->SetPosition(Owner().Position());
-        _effect->SetActive(true);
-    }
-}
 
 void UICompletePanel::Describe(Fields<UICompletePanel>& fields) {
     fields.Add("_settleCompleted", &UICompletePanel::_settleCompleted);
@@ -276,14 +112,7 @@ void UICompletePanel::Settle(GameEnum mode, bool won) {
     switch (mode) {
         case GameEnum::MULTIPLAY_MODE:
             PlayLook(won, false, false);
-            if (battleData) {
-                save.KillCount += battleData->PlayerKIllCount;
-                save.HeadShotCount += battleData->HeadShotCount;
-                save.DeathCount += battleData->PlayerDeathCount;
-            }
-            if (!won) state.IsFinished = false;
-            state.RankAddPoint = won ? 10 : -10;
-            save.StreakCount = stages::NextStreak(save.StreakCount, won);
+            SettleRankMatch(won);
             break;
         case GameEnum::SURVIVAL_MODE:
         case GameEnum::DEATH_MODE:
@@ -307,6 +136,19 @@ void UICompletePanel::Settle(GameEnum mode, bool won) {
     StartRoutine(ShowRows(mode, won));
     FailSet();
     WinSet(_normalWinDirector && _normalWinDirector->IsActiveSelf());
+}
+
+void UICompletePanel::SettleRankMatch(bool won) {
+    SaveData& save = Save();
+    GameManager& state = GameManager::Instance();
+    if (battleData) {
+        save.KillCount += battleData->PlayerKIllCount;
+        save.HeadShotCount += battleData->HeadShotCount;
+        save.DeathCount += battleData->PlayerDeathCount;
+    }
+    if (!won) state.IsFinished = false;
+    state.RankAddPoint = won ? 10 : -10;
+    save.StreakCount = stages::NextStreak(save.StreakCount, won);
 }
 
 void UICompletePanel::PlayLook(bool win, bool winSound, bool failSound) {
@@ -358,15 +200,21 @@ Routine UICompletePanel::ShowRows(GameEnum mode, bool won) {
         const std::string title = MediumManager::Instance().GetLocalText(row.textId) + row.suffix;
         StartRoutine(PlaySettleTween(object, row.index, row.star, row.delay, title));
     }
+    KeepStars(mode, won);
+}
+
+// The menu flies the stars of a won rank match, and of a stage only when they beat the mission's best.
+void UICompletePanel::KeepStars(GameEnum mode, bool won) {
+    if (!won) return;
+    GameManager& state = GameManager::Instance();
     const int stars = battleData ? battleData->StarCount : 0;
-    if (mode == GameEnum::ZOMBIE_MODE && won) {
+    if (mode == GameEnum::ZOMBIE_MODE) {
         const MediumManager& hub = MediumManager::Instance();
-        if (!save.MissionStarCountList) save.MissionStarCountList.emplace();
-        if (stages::KeepBestStars(*save.MissionStarCountList,
+        if (stages::KeepBestStars(Made(Save().MissionStarCountList),
                                   stages::MissionOrdinal(hub.SelectStageID, hub.SelectMissionID), stars))
             state.StarCount = stars;
     }
-    if (mode == GameEnum::MULTIPLAY_MODE && won) state.StarCount = stars;
+    if (mode == GameEnum::MULTIPLAY_MODE) state.StarCount = stars;
 }
 
 Routine UICompletePanel::PlaySettleTween(Ref<Object> row, int index, bool isStar, float delay, std::string title) {
@@ -501,19 +349,9 @@ void UICompletePanel::MakeCells(const std::vector<stages::CellPlan>& plans) {
         CardEnum kind = CardEnum::TATTO;
         if (plans[i].draw == stages::CellDraw::GunOrSkill) kind = stages::GunOrSkill(Random.Value(), ownsSkill);
         if (plans[i].draw == stages::CellDraw::PartOrEquip) kind = stages::PartOrEquip(Random.Value());
-        if (kind == CardEnum::TATTO) MakeTattoLight();
+        if (kind == CardEnum::TATTO) ShowTattooLight(_tattoLight, true);
         item->Init(kind, plans[i].count, effect, this, kCellStep * static_cast<float>(i + 1));
     }
-}
-
-void UICompletePanel::MakeTattoLight() {
-    if (_tattoLight) return;
-    Object& light = Object::Create("TattoLight");
-    light.Add<Light>([](Light& made) {
-        made.kind = Light::Kind::Directional;
-        made.intensity = kTattoLight;
-    });
-    _tattoLight = &light;
 }
 
 void UICompletePanel::PopIn(const Ref<Object>& object, float from) {
@@ -526,6 +364,24 @@ void UICompletePanel::PopIn(const Ref<Object>& object, float from) {
 Routine UICompletePanel::ShowBtns(stages::ButtonShow buttons, float delay) {
     co_await Seconds(delay);
     const bool won = GameManager::Instance().IsWin;
+    ShowAmounts(buttons, won);
+    co_await Seconds(kButtonsAfter);
+    if (buttons == stages::ButtonShow::None) {
+        PopIn(_menuBtn, 0);
+        co_return;
+    }
+    PopIn(_GetBtn, 0);
+    const bool alone = (buttons == stages::ButtonShow::Normal && GameManager::Instance().IsTeachLevel) ||
+                       (buttons == stages::ButtonShow::Match && !won);
+    if (alone) {
+        SetLocalX(_GetBtn, 0);
+    } else {
+        PopIn(_DoubleBtn, 0);
+    }
+}
+
+// Gold shows only with the `Survive` buttons, and no amount with `None` or with a lost `Match`.
+void UICompletePanel::ShowAmounts(stages::ButtonShow buttons, bool won) {
     const Ref<Object> moneyText = _moneyNum ? Ref<Object>(&_moneyNum->Owner()) : nullptr;
     const Ref<Object> goldText = _goldNum ? Ref<Object>(&_goldNum->Owner()) : nullptr;
     if (_moneyNum) _moneyNum->SetNumber(_moneyCount);
@@ -547,19 +403,6 @@ Routine UICompletePanel::ShowBtns(stages::ButtonShow buttons, float delay) {
     } else {
         Show(_moneyImg, false);
         Show(moneyText, false);
-    }
-    co_await Seconds(kButtonsAfter);
-    if (buttons == stages::ButtonShow::None) {
-        PopIn(_menuBtn, 0);
-        co_return;
-    }
-    PopIn(_GetBtn, 0);
-    const bool alone = (buttons == stages::ButtonShow::Normal && GameManager::Instance().IsTeachLevel) ||
-                       (buttons == stages::ButtonShow::Match && !won);
-    if (alone) {
-        SetLocalX(_GetBtn, 0);
-    } else {
-        PopIn(_DoubleBtn, 0);
     }
 }
 

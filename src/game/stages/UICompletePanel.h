@@ -5,58 +5,16 @@
 
 #include <memory>
 
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataModel.h"
 #include "game/data/RewardCardItem.h"
 #include "game/framework/UIBase.h"
+#include "game/stages/RewardItem.h"
 #include "game/stages/StageRules.h"
 
 namespace qm {
 
 class BattleDataModel;
-class PaintItem;
-class UICompletePanel;
-
-/// One reward cell: it draws its own reward of the kind it is given and pops in after a delay.
-class RewardItem : public Component {
-public:
-    static void Describe(Fields<RewardItem>& fields);
-
-    void Init(CardEnum kind, int count, Ref<Object> effect, Ref<UICompletePanel> panel, float delay);
-    /// The card that collecting hands to the menu.
-    RewardCardItem Card() const;
-    CardEnum Kind() const { return _cardEnum; }
-
-private:
-    void GetTattoCard();
-    void GetEquipReward();
-    void GetWeaponReward();
-    void GetSkillReward();
-    void GetWeaponEquipReward();
-    /// `byParent` measures the gun pictures against the icon's parent.
-    void ShowIcon(const Asset<Sprite>& sprite, bool byParent);
-    Routine ShowThisReward();
-
-    Ref<Text> _rewardName;
-    Ref<Image> _rewardImg;
-    Ref<Text> _numText;
-    Ref<Object> _card;
-    Ref<PaintItem> _paintItem;
-    CardEnum _cardEnum = CardEnum::WEAPON;
-    std::optional<GunData> _rewardGunData;
-    std::optional<SkillData> _rewardSkillData;
-    std::optional<WeaponEquipData> _rewardWeaponEquipData;
-    std::optional<EquipData> _rewardEquipData;
-    int _tID = 0;
-    int _count = 1;
-    Ref<Object> _effect;
-    Ref<UICompletePanel> _uiPanel;
-    float _showDelay = 0;
-    /// The cell's own frame behind a tattoo, whose name is written in black.
-    Asset<Sprite> _tattooFrame;
-    Color _tattooColor = kWhite;
-};
 
 class UICompletePanel : public UIBase {
 public:
@@ -77,9 +35,11 @@ private:
     void OnDestroy() override;
     Routine WaitEndOfFrame();
     void Settle(GameEnum mode, bool won);
+    void SettleRankMatch(bool won);
     /// The win or the loss look, with its sounds.
     void PlayLook(bool win, bool winSound, bool failSound);
     Routine ShowRows(GameEnum mode, bool won);
+    void KeepStars(GameEnum mode, bool won);
     Routine PlaySettleTween(Ref<Object> row, int index, bool isStar, float delay, std::string title);
     void FailSet();
     void WinSet(bool win);
@@ -88,9 +48,9 @@ private:
     void ShowRewards(GameEnum mode);
     void MakeCells(const std::vector<stages::CellPlan>& plans);
     Routine ShowBtns(stages::ButtonShow buttons, float delay);
+    void ShowAmounts(stages::ButtonShow buttons, bool won);
     void PopIn(const Ref<Object>& object, float from);
     void Collect(int times);
-    void MakeTattoLight();
     stages::RewardFacts Facts(GameEnum mode) const;
 
     /// Shared, so that the figures outlast the battle controller while the screen shows them.

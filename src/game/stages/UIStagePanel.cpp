@@ -12,7 +12,9 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/UIEventListener.h"
 #include "game/framework/UIManager.h"
+#include "game/menu/PanelKit.h"
 #include "game/menu/UIMainPanel.h"
+#include "game/modes/TournamentRules.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/stages/MissionRewardItem.h"
 #include "game/stages/StageRules.h"
@@ -28,8 +30,6 @@ namespace {
 constexpr int kFirstBattleScene = 3;
 constexpr int kBattleScenes = 3;
 const Color kHalfWhite{1, 1, 1, 0.5f};
-
-SaveData& Save() { return SaveData::Instance(); }
 
 /// A stage without its picture shows what lies below it in the template.
 void ShowPicture(Image& picture, int stage) {
@@ -188,18 +188,17 @@ void UIStagePanel::Start() {
     InitStageList();
     if (_startBtn) UIEventListener::GET(*_startBtn).OnClick.Add(this, [](Object&) { StartBtnClick(); });
     if (_backBtn) UIEventListener::GET(*_backBtn).OnClick.Add(this, [this](Object&) { UIMainPanel::BackHome(*this); });
-    EventCenter::AddListener(EventTypeEnum::FreshSelectStageList, CallBack<>::Of<&UIStagePanel::FreshStageList>(*this));
-    EventCenter::AddListener(EventTypeEnum::FreshCurrentMissionInfo,
-                             CallBack<>::Of<&UIStagePanel::FreshMissionInfo>(*this));
+    Listen(true);
     listening = true;
 }
 
 void UIStagePanel::OnDestroy() {
-    if (!listening) return;
-    EventCenter::RemoveListener(EventTypeEnum::FreshSelectStageList,
-                                CallBack<>::Of<&UIStagePanel::FreshStageList>(*this));
-    EventCenter::RemoveListener(EventTypeEnum::FreshCurrentMissionInfo,
-                                CallBack<>::Of<&UIStagePanel::FreshMissionInfo>(*this));
+    if (listening) Listen(false);
+}
+
+void UIStagePanel::Listen(bool on) {
+    qm::Listen(on, EventTypeEnum::FreshSelectStageList, CallBack<>::Of<&UIStagePanel::FreshStageList>(*this));
+    qm::Listen(on, EventTypeEnum::FreshCurrentMissionInfo, CallBack<>::Of<&UIStagePanel::FreshMissionInfo>(*this));
 }
 
 // The mission is chosen before the list fills its cells, so that the selected cell names the selected mission.
@@ -273,11 +272,9 @@ void UIStagePanel::FreshMissionInfo() {
     if (_stageText) _stageText->SetText(Format("STAGE {}", stage));
     if (_missionText) _missionText->SetText(Format("{}-{}", stage, mission));
     const int n = stages::MissionOrdinal(stage, mission);
-    if (!save->MissionStarCountList) save->MissionStarCountList.emplace();
-    const int stars = stages::MissionEntry(*save->MissionStarCountList, n, 0);
+    const int stars = stages::MissionEntry(Made(save->MissionStarCountList), n, 0);
     for (std::size_t i = 0; i < _starList.size(); ++i) Show(_starList[i], static_cast<int>(i) < stars);
-    if (!save->MissionReceivedCountList) save->MissionReceivedCountList.emplace();
-    stages::MissionEntry(*save->MissionReceivedCountList, n, std::vector<bool>(3, false));
+    stages::MissionEntry(Made(save->MissionReceivedCountList), n, std::vector<bool>(3, false));
     for (std::size_t i = 0; i < _missionRewardList.size() && i < 3; ++i) {
         const int index = static_cast<int>(i);
         if (_missionRewardList[i])
@@ -297,13 +294,7 @@ void UIStagePanel::StartBtnClick() {
     GameManager& state = GameManager::Instance();
     state.IsStageMode = true;
     state.IsChickenMode = state.IsTaskMode = state.IsRankMatching = false;
-    if (state.IsMatching) {
-        if (!state.MatchRewardList.empty()) {
-            state.IsFinished = true;
-        } else {
-            state.IsMatching = false;
-        }
-    }
+    tournament::SetAside(state);
     AudioManager::Instance().PlaySound(AudioType::start);
     AudioManager::Instance().StopBgm();
     UIManager::Instance().LoadScene(Random.Range(kFirstBattleScene, kFirstBattleScene + kBattleScenes));

@@ -47,7 +47,6 @@ public:
     void ShowStageNumber();
     void SetMissionText(int mission);
     void Select();
-    int StageNumber() const { return _stageID; }
 
 private:
     Ref<Object> _lockImg;
@@ -75,6 +74,7 @@ public:
 private:
     void Start() override;
     void OnDestroy() override;
+    void Listen(bool on);
     void InitStageList();
     Routine MoveToSelectStage();
     MissionItem* SelectedMission() const;

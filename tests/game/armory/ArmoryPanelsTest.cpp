@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "ArmoryMenu.h"
 #include "Heard.h"
 #include "engine/core/Files.h"
 #include "engine/input/Input.h"
@@ -16,26 +17,11 @@
 namespace qm::test {
 namespace {
 
-/// The shipped tables, panels and gun previews in a menu of their own, over a new save.
-class Armory : public WorldTest {
+/// The armory's menu, with the gun previews.
+class Armory : public ArmoryMenu {
 protected:
-    Armory() {
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        files.Write("Scenes/Menu.yaml", R"(
-children:
-  Managers: {MediumManager: {}, GameManager: {}}
-  UICanvas: {extends: Prefabs/UI/Kit/Canvas, children: {StackPanel: {}}})");
-        Scene::Load("Menu");
-        Step(2);
-        GameManager::Instance().save = &SaveData::Instance();
-    }
-    ~Armory() override {
-        Log::SetEnabled(true);
-        GameManager::Instance().save = nullptr;
-        SaveData::Reset();
-    }
+    ~Armory() override { Log::SetEnabled(true); }
 
-    static PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }
     static OrderedMap<int, SaveGunData>& Guns() { return SaveData::Instance().SaveGunDataDic.value(); }
     static const GunData& Row(int id) {
         const auto& table = MediumManager::Instance().GetGunDatas();
@@ -51,7 +37,6 @@ children:
             if (card->GunID == gunID) return *card;
         throw std::out_of_range("no card");
     }
-    static void Close(UIPanelType type) { UIManager::Instance().PopPanel(EnumName(type)); }
 };
 
 TEST_F(Armory, TheFirstPushBuildsACardForEveryGunWithTheOwnedOnesFirst) {

@@ -1,3 +1,4 @@
+#include "ArmoryMenu.h"
 #include "Heard.h"
 #include "engine/input/Input.h"
 #include "game/armory/UIEquipPanel.h"
@@ -11,59 +12,24 @@
 namespace qm::test {
 namespace {
 
-/// Keeps the text ids of the tips shown while it lives.
-class TipsHeard {
-public:
-    TipsHeard() {
-        EventCenter::AddListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&TipsHeard::Hear>(*this));
-    }
-    ~TipsHeard() {
-        EventCenter::RemoveListener(EventTypeEnum::ShowTips, CallBack<std::string>::Of<&TipsHeard::Hear>(*this));
-    }
-    TipsHeard(const TipsHeard&) = delete;
-    TipsHeard& operator=(const TipsHeard&) = delete;
-    std::vector<std::string> ids;
-
-private:
-    void Hear(std::string id) { ids.push_back(std::move(id)); }
+/// The text ids of the tips shown while it lives.
+struct TipsHeard : HeardValues<std::string> {
+    TipsHeard() : HeardValues(EventTypeEnum::ShowTips) {}
 };
 
-/// Adds up the turns that the menu's soldier is asked for while it lives.
-class TurnsHeard {
-public:
-    TurnsHeard() {
-        EventCenter::AddListener(EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&TurnsHeard::Hear>(*this));
+/// The turns that the menu's soldier is asked for while it lives, added up.
+struct TurnsHeard : HeardValues<Vec3> {
+    TurnsHeard() : HeardValues(EventTypeEnum::PlayerRotate) {}
+    Vec3 Total() const {
+        Vec3 total{0};
+        for (const Vec3& turn : values) total += turn;
+        return total;
     }
-    ~TurnsHeard() {
-        EventCenter::RemoveListener(EventTypeEnum::PlayerRotate, CallBack<Vec3>::Of<&TurnsHeard::Hear>(*this));
-    }
-    TurnsHeard(const TurnsHeard&) = delete;
-    TurnsHeard& operator=(const TurnsHeard&) = delete;
-    Vec3 total{0};
-
-private:
-    void Hear(Vec3 turn) { total += turn; }
 };
 
-/// The shipped tables and panels in a menu of their own, over a new save.
-class Loadout : public WorldTest {
+/// The skills and equipment tabs.
+class Loadout : public ArmoryMenu {
 protected:
-    Loadout() {
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        files.Write("Scenes/Menu.yaml", R"(
-children:
-  Managers: {MediumManager: {}, GameManager: {}}
-  UICanvas: {extends: Prefabs/UI/Kit/Canvas, children: {StackPanel: {}}})");
-        Scene::Load("Menu");
-        Step(2);
-        GameManager::Instance().save = &SaveData::Instance();
-    }
-    ~Loadout() override {
-        GameManager::Instance().save = nullptr;
-        SaveData::Reset();
-    }
-
-    static PlayerData& Player() { return SaveData::Instance().PlayerData.value(); }
     static std::vector<std::optional<EquipData>>& Bag() { return Player().PlayerSpaceEquipList.value(); }
     static OrderedMap<EquipEnum, std::optional<EquipData>>& Worn() { return Player().PlayerEquipEquipDic.value(); }
     template <class Panel>
@@ -72,7 +38,6 @@ children:
         Pass(0.1f);
         return *UIManager::Instance().GetUI(type)->Owner().template Get<Panel>();
     }
-    static void Close(UIPanelType type) { UIManager::Instance().PopPanel(EnumName(type)); }
 
     static EquipData Piece(EquipEnum slot, int id, float stat, float quality = 10) {
         EquipData piece;
@@ -201,7 +166,7 @@ TEST_F(Loadout, StrengtheningWithoutGoldIsRefusedAndSellingAWornPieceLowersTheRo
     {
         TipsHeard tips;
         panel.EquipStrength();
-        EXPECT_EQ(tips.ids, std::vector<std::string>{"1154"});
+        EXPECT_EQ(tips.values, std::vector<std::string>{"1154"});
     }
     EXPECT_EQ(Player().PlayerGold, 9);
     EXPECT_EQ(Worn()[EquipEnum::Helmet]->Level, 0);
@@ -254,12 +219,12 @@ TEST_F(Loadout, ADragOnTheSoldierTurnsHimAndADragOfAPieceMovesIt) {
     {
         TurnsHeard turns;
         drag(soldier, soldier + Vec2(100, 0));
-        EXPECT_NEAR(turns.total.y, -50, 1e-3) << "half a degree a pixel, the other way";
+        EXPECT_NEAR(turns.Total().y, -50, 1e-3) << "half a degree a pixel, the other way";
     }
     TurnsHeard turns;
     Heard power(EventTypeEnum::FreshPlayerPower);
     drag(glove, slot);
-    EXPECT_EQ(turns.total, Vec3(0)) << "the drag began on a piece";
+    EXPECT_EQ(turns.Total(), Vec3(0)) << "the drag began on a piece";
     ASSERT_TRUE(Worn()[EquipEnum::Glove]);
     EXPECT_EQ(Worn()[EquipEnum::Glove]->ID, 100);
     EXPECT_FALSE(Bag()[0]);
@@ -322,7 +287,7 @@ TEST_F(Loadout, AnUpgradeShortOfCardsOrMoneyChangesNothing) {
         Player().PlayerMoney = c.money;
         TipsHeard tips;
         slot.UpgradeSkill();
-        EXPECT_EQ(tips.ids, c.tips) << c.cards << " " << c.money;
+        EXPECT_EQ(tips.values, c.tips) << c.cards << " " << c.money;
         EXPECT_EQ(grenade.SkillLevel, c.level);
         EXPECT_EQ(grenade.SkillCard, c.level == 5 ? 5 : c.cards);
         EXPECT_EQ(Player().PlayerMoney, c.level == 5 ? 0 : c.money);

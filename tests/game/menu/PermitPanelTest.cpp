@@ -1,3 +1,4 @@
+#include "MenuTest.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 #include "game/data/GameManager.h"
@@ -6,7 +7,6 @@
 #include "game/framework/UIManager.h"
 #include "game/menu/PermitRules.h"
 #include "game/menu/UILevelPermitPanel.h"
-#include "support/WorldTest.h"
 
 namespace qm::test {
 namespace {
@@ -15,26 +15,17 @@ class PermitRewardStandIn : public UIBase {};
 QM_COMPONENT(PermitRewardStandIn);
 
 /// The menu's canvas with the shipped pass panel; the reward panel it hands cards to is a stand-in.
-class Permit : public WorldTest {
+class Permit : public MenuTest {
 protected:
     Permit() {
-        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
         files.Write("Prefabs/UI/Panel/UIGetRewardPanel.yaml", "PermitRewardStandIn: {}");
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        GameManager::Instance().save = &SaveData::Instance();
-        Scene::Load("Menu");
-        MediumManager::Instance();
-        Step(2);
+        EnterMenu();
     }
     ~Permit() override {
         Hub().RewardCardList.clear();
         Hub().PermitOpenBtn = nullptr;
         Hub().PermitCloseBtn = nullptr;
-        GameManager::Instance().save = nullptr;
-        SaveData::Reset();
     }
-    static MediumManager& Hub() { return MediumManager::Instance(); }
-    static SaveData& Save() { return SaveData::Instance(); }
     static void SetLevel(int level) { Save().PlayerData->PlayerLevel = level; }
     UILevelPermitPanel& Open() {
         UIManager::Instance().PushPanel(UIPanelType::UILevelPermitPanel);

@@ -1,3 +1,4 @@
+#include "MenuTest.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/armory/UIWeaponStore.h"
@@ -8,7 +9,6 @@
 #include "game/menu/ShopRules.h"
 #include "game/menu/UIPurchasePanel.h"
 #include "game/menu/UIShopPanel.h"
-#include "support/WorldTest.h"
 
 namespace qm::test {
 namespace {
@@ -17,27 +17,18 @@ class GrantStandIn : public UIBase {};
 QM_COMPONENT(GrantStandIn);
 
 /// The menu's canvas with the shipped shop, offer and store; the panels that they hand over to are stand-ins.
-class ShopPanels : public WorldTest {
+class ShopPanels : public MenuTest {
 protected:
     ShopPanels() {
-        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
         files.Write("Prefabs/UI/Panel/UIGetRewardPanel.yaml", "GrantStandIn: {}");
         files.Write("Prefabs/UI/Panel/UIWeaponRewardPanel.yaml", "GrantStandIn: {}");
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        GameManager::Instance().save = &SaveData::Instance();
-        Scene::Load("Menu");
-        MediumManager::Instance();
-        Step(2);
+        EnterMenu();
     }
     ~ShopPanels() override {
         Hub().purchaseData.reset();
         Hub().FreeWeaponItem = nullptr;
         Hub().WeaponStoreSelectGunData.reset();
-        GameManager::Instance().save = nullptr;
-        SaveData::Reset();
     }
-    static MediumManager& Hub() { return MediumManager::Instance(); }
-    static SaveData& Save() { return SaveData::Instance(); }
     static PlayerData& Player() { return *Save().PlayerData; }
     static std::string Top() { return UIManager::Instance().GetTopPanel(); }
     template <class Panel>

@@ -1,4 +1,5 @@
 #include "Heard.h"
+#include "MenuTest.h"
 #include "engine/ui/Text.h"
 #include "game/data/GameManager.h"
 #include "game/data/MediumManager.h"
@@ -8,7 +9,6 @@
 #include "game/menu/UIRotateMiniPanel.h"
 #include "game/menu/UIRotatePanel.h"
 #include "game/menu/WheelRules.h"
-#include "support/WorldTest.h"
 
 namespace qm::test {
 namespace {
@@ -38,22 +38,9 @@ TEST(WheelRules, TheMiniWheelComesToRestOnItsPrizeAtBothEndsOfItsDraw) {
 }
 
 /// The menu's canvas over the shipped panels and tables, with a new save.
-class Wheels : public WorldTest {
+class Wheels : public MenuTest {
 protected:
-    Wheels() {
-        files.Write("Scenes/Menu.yaml", "children: {UICanvas: {Canvas: {}, children: {StackPanel: {}}}}");
-        SaveData::Reset(SaveData::GetDefaultSaveData());
-        GameManager::Instance().save = &SaveData::Instance();
-        Scene::Load("Menu");
-        MediumManager::Instance();
-        Step(2);
-    }
-    ~Wheels() override {
-        GameManager::Instance().save = nullptr;
-        SaveData::Reset();
-    }
-    static SaveData& Save() { return SaveData::Instance(); }
-    static UIManager& Stack() { return UIManager::Instance(); }
+    Wheels() { EnterMenu(); }
     static int Gold() { return Save().PlayerData->PlayerGold; }
 
     UIRotatePanel& OpenWheel() {
